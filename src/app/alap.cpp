@@ -1,0 +1,121 @@
+#include "alap.h"
+
+#include "common/appstate.h"
+#include "common/artwork.h"
+#include "common/centerform.h"
+#include "common/clientsize.h"
+#include "common/controls.h"
+#include "common/guard.h"
+#include "common/messages.h"
+#include "common/toolkit.h"
+#include "common/twips.h"
+#include "shell.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSvgRenderer>
+
+namespace {
+struct MenuEntry
+{
+    const char *button;
+    int buttonY;
+    const char *label;
+    const char *text;
+    QRect labelPlace;
+};
+
+// The six exercises in menu order, as laid out.
+const MenuEntry entries[6] = {
+    {"AniButton1", 1200, "Label1", "Put in the correct suffixes.  (-val, -vel)",
+     {1560, 1320, 4095, 255}},
+    {"AniButton3", 1920, "Label2", "Answer the questions using the words in brackets.",
+     {1560, 1920, 4095, 615}},
+    {"AniButton4", 2640, "Label4", "Put in the correct verbal suffixes.", {1560, 2760, 4095, 255}},
+    {"AniPushButton1", 3360, "Label3", "Make sentences. Use reported speech.",
+     {1560, 3480, 4095, 375}},
+    {"AniPushButton2", 4080, "Label5", "Fill in the gaps.", {1560, 4200, 1815, 375}},
+    {"AniPushButton3", 4800, "Label6", "Fill in the gaps.", {1560, 4920, 1815, 375}},
+};
+
+QIcon handIcon(QSize size)
+{
+    QPixmap pixmap(size * 2);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    artwork(QStringLiteral("hand.svg"))->render(&painter, QRectF(QPointF(), size));
+    return QIcon(pixmap);
+}
+} // namespace
+
+Alap::Alap(AppState &state, Toolkit &toolkit, Shell &shell)
+    : state(state), toolkit(toolkit), shell(shell)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("alap"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowIcon(applicationIcon());
+    setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
+    buildControls();
+    load();
+}
+
+void Alap::buildControls()
+{
+    auto *area = new QWidget(this);
+    setColours(area, QColor(0xC0, 0xC0, 0xC0), Qt::black);
+    setCentralWidget(area);
+
+    QLabel *heading = makeLabel(area, "Panel3D1", QStringLiteral("Choose an exercise and click the icon"),
+                                twRect(360, 240, 5295, 750),
+                                layoutFont(QStringLiteral("Times New Roman"), 14.25));
+    heading->setAlignment(Qt::AlignCenter);
+    heading->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    heading->setLineWidth(2);
+
+    const QFont labelFont = layoutFont(QStringLiteral("Times New Roman"), 12);
+    const QIcon hand = handIcon(QSize(tw(1215) - 8, tw(630) - 8));
+    for (int i = 0; i < 6; ++i) {
+        const MenuEntry &entry = entries[i];
+        buttons[i] = makeButton(area, entry.button, QString(), twRect(240, entry.buttonY, 1215, 630),
+                                font());
+        buttons[i]->setIcon(hand);
+        buttons[i]->setIconSize(QSize(tw(1215) - 8, tw(630) - 8));
+        buttons[i]->setAccessibleName(QStringLiteral("Exercise %1").arg(i + 1));
+        makeLabel(area, entry.label, QString::fromUtf8(entry.text), twRect(entry.labelPlace),
+                  labelFont);
+        connect(buttons[i], &QPushButton::clicked, this,
+                [this, i] { guarded([&] { this->shell.goToExercise(i + 1, this); }); });
+    }
+
+    end = makeButton(area, "Command1", QStringLiteral("&End"), twRect(2280, 5880, 1215, 495),
+                     layoutFont(QStringLiteral("MS Sans Serif"), 12));
+    setColours(end, palette().color(QPalette::Base), palette().color(QPalette::ButtonText));
+    connect(end, &QPushButton::clicked, this, [this] { guarded([&] { this->shell.endProgram(); }); });
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    about = help->addAction(QStringLiteral("&About..."));
+    about->setObjectName(QStringLiteral("mnuabout"));
+    connect(about, &QAction::triggered, this, [this] { guarded([&] { this->shell.openAbout(); }); });
+
+    setFixedSize(clientSizeFor(*area, 5985, 6915) + QSize(0, menuBar()->sizeHint().height()));
+}
+
+QPushButton *Alap::exerciseButton(int exercise) const
+{
+    return exercise >= 1 && exercise <= 6 ? buttons[exercise - 1] : nullptr;
+}
+
+void Alap::load()
+{
+    shell.showBackground();
+    CenterForm(*this, toolkit);
+    InitMessages(state);
+    state.msgTitle += QStringLiteral(" 14. lecke");
+    setWindowTitle(state.msgTitle);
+    toolkit.setTopmost(this, true);
+}

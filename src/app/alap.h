@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QPushButton;
+class Shell;
+class Toolkit;
+struct AppState;
+
+// The exercise menu: six picture buttons, End, and Help / About.
+class Alap : public QMainWindow
+{
+public:
+    Alap(AppState &state, Toolkit &toolkit, Shell &shell);
+
+    QPushButton *exerciseButton(int exercise) const; // 1 to 6
+    QPushButton *endButton() const { return end; }
+    QAction *aboutAction() const { return about; }
+
+private:
+    void load();
+    void buildControls();
+
+    AppState &state;
+    Toolkit &toolkit;
+    Shell &shell;
+    QPushButton *buttons[6]{};
+    QPushButton *end = nullptr;
+    QAction *about = nullptr;
+};

@@ -1,0 +1,12 @@
+#include "hatter.h"
+
+#include "common/artwork.h"
+#include "common/controls.h"
+
+Hatter::Hatter()
+{
+    setObjectName(QStringLiteral("hatter"));
+    setWindowTitle(QStringLiteral("   V I R B O  !"));
+    setWindowIcon(applicationIcon());
+    setColours(this, QColor(0xE0, 0xE0, 0xE0), Qt::black);
+}

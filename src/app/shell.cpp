@@ -1,0 +1,116 @@
+#include "shell.h"
+
+#include "alap.h"
+#include "common/appstate.h"
+#include "exercises/drill/gyx2.h"
+#include "exercises/ex1/gyx1.h"
+#include "exercises/gapfill/gyx5.h"
+#include "exercises/gapfill/gyx6.h"
+#include "hatter.h"
+#include "sobre.h"
+
+#include <QApplication>
+
+Shell::Shell(AppState &state, Toolkit &toolkit) : state(state), toolkit(toolkit) {}
+
+Shell::~Shell()
+{
+    for (QWidget *window : {alap.data(), sobre.data(), exercise.data()})
+        delete window;
+}
+
+Alap *Shell::menu() const
+{
+    return static_cast<Alap *>(alap.data());
+}
+
+Sobre *Shell::about() const
+{
+    return static_cast<Sobre *>(sobre.data());
+}
+
+void Shell::openMenu()
+{
+    if (!alap) {
+        alap = new Alap(state, toolkit, *this);
+        alap->show();
+    }
+    alap->raise();
+}
+
+void Shell::showBackground()
+{
+    if (!hatter)
+        hatter = std::make_unique<Hatter>();
+    hatter->showMaximized();
+    hatter->lower();
+}
+
+void Shell::openAbout()
+{
+    if (!sobre) {
+        sobre = new Sobre(toolkit);
+        sobre->show();
+    }
+    sobre->raise();
+    sobre->activateWindow();
+}
+
+QWidget *Shell::createExercise(int number)
+{
+    switch (number) {
+    case 1:
+        return new Gyx1(state, toolkit, *this);
+    case 2:
+    case 3:
+    case 4:
+        state.exerciseMode = number;
+        return new Gyx2(state, toolkit, *this);
+    case 5:
+        return new Gyx5(state, toolkit, *this);
+    case 6:
+        return new Gyx6(state, toolkit, *this);
+    default:
+        return nullptr;
+    }
+}
+
+void Shell::goToExercise(int number, QWidget *from)
+{
+    QWidget *opened = createExercise(number);
+    if (!opened)
+        return;
+    QWidget *previous = exercise;
+    exercise = opened;
+    opened->show();
+    release(from);
+    if (previous != from)
+        release(previous);
+}
+
+void Shell::backToMenu(QWidget *from)
+{
+    openMenu();
+    release(from);
+}
+
+void Shell::endProgram()
+{
+    ended = true;
+    if (hatter)
+        hatter->close();
+    for (QWidget *window : {alap.data(), sobre.data(), exercise.data()})
+        release(window);
+    QCoreApplication::quit();
+}
+
+void Shell::release(QWidget *window)
+{
+    if (!window)
+        return;
+    // Forget it at once: a closed window is deleted later, and must not be taken for open.
+    for (QPointer<QWidget> *slot : {&alap, &sobre, &exercise})
+        if (*slot == window)
+            *slot = nullptr;
+    window->close();
+}

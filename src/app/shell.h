@@ -1,0 +1,53 @@
+#pragma once
+
+#include "common/navigator.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class Alap;
+class Hatter;
+class Sobre;
+class Toolkit;
+struct AppState;
+
+// Opens and closes the windows: the menu, the background, the About box and the one open
+// exercise window.
+class Shell : public Navigator
+{
+public:
+    Shell(AppState &state, Toolkit &toolkit);
+    ~Shell() override;
+
+    // Start-up: the menu is the only window the program opens by itself.
+    void start() { openMenu(); }
+    void openMenu();
+    // Shows the background window, or brings it forward when it is already there.
+    void showBackground();
+    // Non-modal; a second call only brings the open box forward.
+    void openAbout();
+
+    void goToExercise(int exercise, QWidget *from) override;
+    void backToMenu(QWidget *from) override;
+    void endProgram() override;
+
+    Hatter *background() const { return hatter.get(); }
+    Alap *menu() const;
+    Sobre *about() const;
+    QWidget *exerciseWindow() const { return exercise; }
+    bool hasEnded() const { return ended; }
+
+private:
+    QWidget *createExercise(int number);
+    void release(QWidget *window);
+
+    AppState &state;
+    Toolkit &toolkit;
+    std::unique_ptr<Hatter> hatter;
+    QPointer<QWidget> alap;
+    QPointer<QWidget> sobre;
+    QPointer<QWidget> exercise;
+    bool ended = false;
+};

@@ -1,0 +1,11 @@
+#include "centerform.h"
+
+#include "toolkit.h"
+
+#include <QWidget>
+
+void CenterForm(QWidget &window, Toolkit &toolkit)
+{
+    const QSize screen = toolkit.screenSize();
+    window.move((screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2);
+}

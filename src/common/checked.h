@@ -1,0 +1,12 @@
+#pragma once
+
+#include <stdexcept>
+
+// Bounds-checked element access: a bad index throws, and the handler's guard stops quietly.
+template <typename List>
+auto &checkedAt(List &list, long long index)
+{
+    if (index < 0 || index >= static_cast<long long>(list.size()))
+        throw std::out_of_range("index outside its list");
+    return list[index];
+}

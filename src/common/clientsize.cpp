@@ -1,0 +1,22 @@
+#include "clientsize.h"
+
+#include "twips.h"
+
+#include <QRect>
+#include <QVariant>
+#include <QWidget>
+
+namespace {
+constexpr int borderWidth = 120;
+constexpr int chromeHeight = 765;
+constexpr int margin = 60;
+} // namespace
+
+QSize clientSizeFor(const QWidget &area, int width, int height)
+{
+    QRect needed(0, 0, tw(width - borderWidth), tw(height - chromeHeight));
+    for (const QWidget *child : area.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->property("offstage").toBool())
+            needed |= child->geometry().adjusted(0, 0, tw(margin), tw(margin));
+    return needed.size();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// Open and locked backgrounds of the gap fields, one per scheme code, stored as the
+// "&Hbbggrr" texts the fields are given.
+struct GapPalettes
+{
+    QHash<QString, QString> editable;
+    QHash<QString, QString> locked;
+};
+
+void InitColours(GapPalettes &palettes);
+
+// "&Hbbggrr" (blue, green, red) to 0xRRGGBB; nothing when the text is not of that form.
+std::optional<std::uint32_t> rgbFromColourText(const QString &text);

@@ -1,0 +1,88 @@
+#include "controls.h"
+
+#include "twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+QFont layoutFont(const QString &family, double points, bool bold, bool italic)
+{
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+namespace {
+void place(QWidget *widget, const char *name, QRect twips, const QFont &font)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(twips);
+    widget->setFont(font);
+}
+} // namespace
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect twips,
+                        const QFont &font)
+{
+    auto *button = new QPushButton(text, parent);
+    place(button, name, twips, font);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect twips,
+                  const QFont &font, Qt::Alignment horizontal)
+{
+    auto *label = new QLabel(text, parent);
+    place(label, name, twips, font);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(horizontal | Qt::AlignTop);
+    return label;
+}
+
+QLineEdit *makeLineEdit(QWidget *parent, const char *name, const QString &accessibleName,
+                        QRect twips, const QFont &font, Qt::Alignment horizontal)
+{
+    auto *field = new QLineEdit(parent);
+    place(field, name, twips, font);
+    field->setAccessibleName(accessibleName);
+    field->setAlignment(horizontal | Qt::AlignVCenter);
+    return field;
+}
+
+QPlainTextEdit *makeTextArea(QWidget *parent, const char *name, const QString &accessibleName,
+                             QRect twips, const QFont &font)
+{
+    auto *area = new QPlainTextEdit(parent);
+    place(area, name, twips, font);
+    area->setAccessibleName(accessibleName);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return area;
+}
+
+void setColours(QWidget *widget, const QColor &background, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    if (background.isValid()) {
+        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, background);
+        widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+void setSingleBorder(QLabel *label)
+{
+    label->setFrameShape(QFrame::Box);
+    label->setLineWidth(1);
+}

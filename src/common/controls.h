@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+// Builders of the fixed-layout controls: each takes its place in twips and its name.
+
+// A font by the name the layouts give ("MS Sans Serif"...); main maps the names once.
+QFont layoutFont(const QString &family, double points, bool bold = true, bool italic = false);
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect twips,
+                        const QFont &font);
+
+// A label wraps at words and starts at its top, as the fixed layouts expect.
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect twips,
+                  const QFont &font, Qt::Alignment horizontal = Qt::AlignLeft);
+
+QLineEdit *makeLineEdit(QWidget *parent, const char *name, const QString &accessibleName,
+                        QRect twips, const QFont &font, Qt::Alignment horizontal = Qt::AlignLeft);
+
+// Several lines with a vertical scroll bar.
+QPlainTextEdit *makeTextArea(QWidget *parent, const char *name, const QString &accessibleName,
+                             QRect twips, const QFont &font);
+
+// Background and text colour of one control; an invalid background leaves it transparent.
+void setColours(QWidget *widget, const QColor &background, const QColor &text);
+
+// A thin single-line frame around a label.
+void setSingleBorder(QLabel *label);

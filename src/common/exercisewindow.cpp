@@ -1,0 +1,187 @@
+#include "exercisewindow.h"
+
+#include "appstate.h"
+#include "artwork.h"
+#include "centerform.h"
+#include "clientsize.h"
+#include "controls.h"
+#include "guard.h"
+#include "keymap.h"
+#include "navigator.h"
+#include "toolkit.h"
+#include "twips.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace {
+constexpr int topRowHeight = 495;
+constexpr std::array<int, 6> goToX{6360, 6840, 7320, 7800, 8280, 8760};
+
+bool isField(QObject *object)
+{
+    return qobject_cast<QLineEdit *>(object) || qobject_cast<QPlainTextEdit *>(object) ||
+           qobject_cast<QTextEdit *>(object) || qobject_cast<QComboBox *>(object) ||
+           qobject_cast<QAbstractSpinBox *>(object);
+}
+} // namespace
+
+const QString ExerciseWindow::helpSecondParagraph = QStringLiteral(
+    "If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
+    "keyboard, click the \"Char\" button. If you want that information to desappear, click "
+    "again.");
+
+ExerciseWindow::ExerciseWindow(AppState &state, Toolkit &toolkit, Navigator &navigator,
+                               const FrameLayout &layout)
+    : state(state), toolkit(toolkit), navigator(navigator), layout(layout)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QLatin1String(layout.objectName));
+    setWindowIcon(applicationIcon());
+    setFont(layout.formFont);
+
+    exerciseArea = new QWidget(this);
+    exerciseArea->setObjectName(QStringLiteral("area"));
+    setColours(exerciseArea, layout.background, Qt::black);
+    setCentralWidget(exerciseArea);
+
+    const QFont topFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
+    help = makeButton(area(), layout.help.name, QStringLiteral("&Help"),
+                      twRect(layout.help.x, 0, layout.help.width, topRowHeight), topFont);
+    exit = makeButton(area(), layout.exit.name, QStringLiteral("&Exit"),
+                      twRect(layout.exit.x, 0, layout.exit.width, topRowHeight), topFont);
+
+    QLabel *goToLabel = makeLabel(area(), "Label4", QStringLiteral("Go to exercise:"),
+                                  twRect(layout.goToLabelX, 120, layout.goToLabelWidth, 375),
+                                  layout.goToLabelFont, Qt::AlignHCenter);
+    if (layout.goToLabelText.isValid())
+        setColours(goToLabel, QColor(), layout.goToLabelText);
+
+    const QFont goToFont = layoutFont(QStringLiteral("MS Sans Serif"), 13.5);
+    for (int i = 0; i < 6; ++i) {
+        goTos[i] = makeButton(area(), layout.goToNames[i], QStringLiteral("&%1").arg(i + 1),
+                              twRect(goToX[i], 0, 495, 495), goToFont);
+        goTos[i]->setEnabled(i + 1 != layout.ownExercise);
+        connect(goTos[i], &QPushButton::clicked, this, [this, i] { guarded([&] { goTo(i + 1); }); });
+    }
+
+    chart = makeButton(area(), layout.charName, QStringLiteral("&Char"),
+                       twRect(layout.charPlace), topFont);
+
+    const FrameLayout::Chart &k = layout.chart;
+    chartLabel = makeLabel(area(), k.name, keyChartText(k.leadingSpaces),
+                           twRect(k.place), k.font, Qt::AlignHCenter);
+    chartLabel->setAlignment(Qt::AlignCenter);
+    chartLabel->setWordWrap(k.wordWrap);
+    setSingleBorder(chartLabel);
+    setColours(chartLabel, k.background, k.text.isValid() ? k.text : QColor(Qt::black));
+    chartLabel->hide();
+
+    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
+    options->setObjectName(QStringLiteral("mnuOptions"));
+    onTop = options->addAction(QStringLiteral("On&Top"));
+    onTop->setObjectName(QStringLiteral("mnuOntop"));
+    onTop->setCheckable(true);
+
+    connect(help, &QPushButton::clicked, this, [this] { guarded([&] { showHelp(); }); });
+    connect(exit, &QPushButton::clicked, this, [this] { guarded([&] { exitWindow(); }); });
+    connect(chart, &QPushButton::clicked, this, [this] { guarded([&] { toggleChart(); }); });
+    connect(onTop, &QAction::triggered, this,
+            [this](bool on) { guarded([&] { toggleOnTop(on); }); });
+
+    qApp->installEventFilter(this);
+}
+
+ExerciseWindow::~ExerciseWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+QPushButton *ExerciseWindow::goToButton(int exercise) const
+{
+    return exercise >= 1 && exercise <= 6 ? goTos[exercise - 1] : nullptr;
+}
+
+void ExerciseWindow::finishLoad(const QString &captionSuffix)
+{
+    setFixedSize(clientSizeFor(*exerciseArea, layout.width, layout.height) +
+                 QSize(0, menuBar()->sizeHint().height()));
+    CenterForm(*this, toolkit);
+    setCaption(captionSuffix);
+    if (layout.topmostAtLoad)
+        onTop->trigger();
+}
+
+void ExerciseWindow::setCaption(const QString &captionSuffix)
+{
+    setWindowTitle(state.msgTitle + captionSuffix);
+}
+
+void ExerciseWindow::goTo(int exercise)
+{
+    navigator.goToExercise(exercise, this);
+}
+
+void ExerciseWindow::showHelp()
+{
+    toolkit.messageBox(this, Toolkit::Icon::Information, state.msgTitle,
+                       layout.helpFirstParagraph + QStringLiteral("\r\n\r\n") +
+                           helpSecondParagraph);
+    focusAnswerField();
+}
+
+void ExerciseWindow::toggleChart()
+{
+    chartLabel->setVisible(chartLabel->isHidden());
+    focusAnswerField();
+}
+
+void ExerciseWindow::focusAnswerField()
+{
+    if (QWidget *field = answerField())
+        field->setFocus();
+}
+
+void ExerciseWindow::toggleOnTop(bool on)
+{
+    toolkit.setTopmost(this, on);
+}
+
+void ExerciseWindow::exitWindow()
+{
+    if (layout.exitEndsProgram)
+        navigator.endProgram();
+    else
+        navigator.backToMenu(this);
+}
+
+bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    if (auto *button = qobject_cast<QPushButton *>(widget)) {
+        // Enter on a focused button presses that button.
+        if (button->isEnabled())
+            guarded([&] { button->click(); });
+        return true;
+    }
+    if (!isField(widget) || !defaultButton)
+        return false;
+    if (defaultButton->isEnabled())
+        guarded([&] { defaultButton->click(); });
+    return true;
+}

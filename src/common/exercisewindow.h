@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QMainWindow>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+class Navigator;
+class QAction;
+class QLabel;
+class QPushButton;
+class Toolkit;
+struct AppState;
+
+// What differs between the frames of the exercise windows. Places are twips.
+struct FrameLayout
+{
+    struct Button
+    {
+        const char *name;
+        int x;
+        int width;
+    };
+    struct Chart
+    {
+        const char *name;
+        int leadingSpaces;
+        QColor background;
+        QColor text; // invalid: the window text colour
+        QFont font;
+        QRect place;
+        bool wordWrap;
+    };
+
+    const char *objectName;
+    int width; // outer size as designed; the window grows where its controls need more
+    int height;
+    QColor background;
+    QFont formFont;
+    QString captionSuffix;
+    QString helpFirstParagraph;
+    bool exitEndsProgram;
+    bool topmostAtLoad;
+    int ownExercise; // its go-to button starts disabled
+    Button help;
+    Button exit;
+    int goToLabelX;
+    int goToLabelWidth;
+    QFont goToLabelFont;
+    QColor goToLabelText; // invalid: the window text colour
+    std::array<const char *, 6> goToNames;
+    const char *charName;
+    QRect charPlace;
+    Chart chart;
+};
+
+// The frame every exercise window shares: Help, Exit, the go-to buttons, Char with its key
+// chart, the Options / On Top menu, and Enter pressing the default Next button.
+class ExerciseWindow : public QMainWindow
+{
+public:
+    ExerciseWindow(AppState &state, Toolkit &toolkit, Navigator &navigator,
+                   const FrameLayout &layout);
+    ~ExerciseWindow() override;
+
+    QPushButton *helpButton() const { return help; }
+    QPushButton *exitButton() const { return exit; }
+    QPushButton *goToButton(int exercise) const; // 1 to 6
+    QPushButton *charButton() const { return chart; }
+    QLabel *keyChart() const { return chartLabel; }
+    QAction *onTopAction() const { return onTop; }
+
+    static const QString helpSecondParagraph;
+
+protected:
+    // The exercise area: controls are placed on it in twips.
+    QWidget *area() const { return exerciseArea; }
+    AppState &state;
+    Toolkit &toolkit;
+    Navigator &navigator;
+
+    // The last steps of the load: size, centre, caption, On Top.
+    void finishLoad(const QString &captionSuffix);
+    void setCaption(const QString &captionSuffix);
+    // Enter in any field of the window clicks this button while it is enabled.
+    void setDefaultButton(QPushButton *button) { defaultButton = button; }
+
+    // Where the focus goes after Help and Char; none leaves it on the button.
+    virtual QWidget *answerField() { return nullptr; }
+    virtual void goTo(int exercise);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showHelp();
+    void toggleChart();
+    void toggleOnTop(bool on);
+    void exitWindow();
+    void focusAnswerField();
+
+    const FrameLayout &layout; // a window's static table
+    QWidget *exerciseArea;
+    QPushButton *help;
+    QPushButton *exit;
+    std::array<QPushButton *, 6> goTos{};
+    QPushButton *chart;
+    QLabel *chartLabel;
+    QAction *onTop;
+    QPushButton *defaultButton = nullptr;
+};

@@ -1,0 +1,32 @@
+#include "fieldchecks.h"
+
+#include "appstate.h"
+#include "normalise.h"
+#include "toolkit.h"
+
+#include <QLineEdit>
+
+void SqueezeSpaces(QLineEdit &field)
+{
+    field.setText(squeezeSpaces(field.text()));
+}
+
+void CheckFullStop(QLineEdit &field, Toolkit &toolkit, const AppState &state)
+{
+    const NormalisedText result = checkFullStop(field.text());
+    if (result.warn)
+        toolkit.messageBox(field.window(), Toolkit::Icon::Exclamation, state.msgTitle,
+                           state.msgFullStop);
+    field.setText(result.text);
+}
+
+void CheckCapital(QLineEdit &field, Toolkit &toolkit, const AppState &state)
+{
+    const NormalisedText result = checkCapital(field.text());
+    field.setText(result.text);
+    if (result.warn) {
+        toolkit.beep();
+        toolkit.messageBox(field.window(), Toolkit::Icon::Exclamation, state.msgTitle,
+                           state.msgCapital);
+    }
+}

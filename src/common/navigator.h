@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+// How a window asks for another one; the shell answers. Windows never create each other.
+class Navigator
+{
+public:
+    virtual ~Navigator() = default;
+    // Sets exerciseMode for 2, 3 and 4, opens the target window, then closes `from`.
+    virtual void goToExercise(int exercise, QWidget *from) = 0;
+    // Opens the menu (its load runs), then closes `from`.
+    virtual void backToMenu(QWidget *from) = 0;
+    // Every window closes at once, nothing asks.
+    virtual void endProgram() = 0;
+};

@@ -1,0 +1,64 @@
+#include "normalise.h"
+
+namespace {
+const QChar space = QLatin1Char(' ');
+
+bool isFinalMark(QChar c)
+{
+    return c == QLatin1Char('.') || c == QLatin1Char('?') || c == QLatin1Char('!');
+}
+} // namespace
+
+QString trimSpaces(const QString &text)
+{
+    qsizetype first = 0, last = text.size();
+    while (first < last && text.at(first) == space)
+        ++first;
+    while (last > first && text.at(last - 1) == space)
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString squeezeSpaces(const QString &text)
+{
+    // One pass gives what deleting the first of two spaces until none are left gives.
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == space && !out.isEmpty() && out.back() == space)
+            continue;
+        out.append(c);
+    }
+    return out;
+}
+
+NormalisedText checkFullStop(const QString &text)
+{
+    NormalisedText result{trimSpaces(text)};
+    QString &t = result.text;
+    if (t.size() >= 2 && t.at(t.size() - 2) == space && isFinalMark(t.back()))
+        t.remove(t.size() - 2, 1);
+    if (t.isEmpty() || !isFinalMark(t.back())) {
+        result.warn = true;
+        t.append(QLatin1Char('.'));
+    }
+    return result;
+}
+
+NormalisedText checkCapital(const QString &text)
+{
+    const QString trimmed = trimSpaces(text);
+    if (trimmed.isEmpty())
+        return {text, false};
+    // Upper-case the whole first code point so a surrogate pair is never split.
+    const QChar lead = trimmed.at(0);
+    if (lead.isSurrogate() && !(lead.isHighSurrogate() && trimmed.size() > 1 &&
+                                trimmed.at(1).isLowSurrogate()))
+        return {trimmed, false}; // a broken pair has no capital
+    const char32_t first =
+        lead.isHighSurrogate() ? QChar::surrogateToUcs4(lead, trimmed.at(1)) : lead.unicode();
+    const qsizetype width = QChar::requiresSurrogates(first) ? 2 : 1;
+    const char32_t upper = QChar::toUpper(first);
+    const QString head = QString::fromUcs4(&upper, 1);
+    return {head + trimmed.mid(width), upper != first};
+}

@@ -1,0 +1,53 @@
+#include "qttoolkit.h"
+
+#include "draw.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+QtToolkit::QtToolkit() : generator(quint32(QDateTime::currentMSecsSinceEpoch())) {}
+
+void QtToolkit::messageBox(QWidget *parent, Icon icon, const QString &title, const QString &text)
+{
+    static constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                                  QMessageBox::Critical};
+    // The texts keep their CR LF pairs; a label wants plain line breaks.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QMessageBox box(icons[int(icon)], title, shown, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void QtToolkit::beep()
+{
+    QApplication::beep();
+}
+
+void QtToolkit::setTopmost(QWidget *window, bool on)
+{
+    if (!window)
+        return;
+    // On a shown window, changing the widget's flags would re-create the native window;
+    // the QWindow flag changes the band in place.
+    if (QWindow *handle = window->windowHandle())
+        handle->setFlag(Qt::WindowStaysOnTopHint, on);
+    else
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+QSize QtToolkit::screenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+int QtToolkit::randomInt(int lo, int hi)
+{
+    return drawWhole(lo, hi, generator.generateDouble());
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "toolkit.h"
+
+#include <QRandomGenerator>
+
+// The toolkit of the program: real message boxes, the system beep, the window manager.
+class QtToolkit : public Toolkit
+{
+public:
+    QtToolkit();
+    void messageBox(QWidget *parent, Icon icon, const QString &title,
+                    const QString &text) override;
+    void beep() override;
+    void setTopmost(QWidget *window, bool on) override;
+    QSize screenSize() override;
+    int randomInt(int lo, int hi) override;
+
+private:
+    // Seeded once from the clock: reseeding before every draw would repeat values
+    // within one clock tick.
+    QRandomGenerator generator;
+};

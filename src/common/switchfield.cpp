@@ -1,0 +1,41 @@
+#include "switchfield.h"
+
+#include "colours.h"
+
+#include <QLineEdit>
+#include <QPalette>
+
+namespace {
+void setBackground(QLineEdit &field, const QHash<QString, QString> &palette, const QString &code)
+{
+    const auto rgb = rgbFromColourText(palette.value(code));
+    if (!rgb)
+        return;
+    QPalette colours = field.palette();
+    colours.setColor(QPalette::Base, QColor::fromRgb(*rgb));
+    field.setPalette(colours);
+}
+
+void setTextColour(QLineEdit &field, Qt::GlobalColor colour)
+{
+    QPalette colours = field.palette();
+    colours.setColor(QPalette::Text, colour);
+    field.setPalette(colours);
+}
+} // namespace
+
+void SwitchField(QLineEdit &field, const GapPalettes &palettes, const QString &schemeCode)
+{
+    if (field.isReadOnly()) {
+        setTextColour(field, Qt::black);
+        field.setReadOnly(false);
+        QFont font = field.font();
+        font.setPointSizeF(12);
+        field.setFont(font);
+        setBackground(field, palettes.editable, schemeCode);
+    } else {
+        setTextColour(field, Qt::white);
+        field.setReadOnly(true);
+        setBackground(field, palettes.locked, schemeCode);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+// The one seam to the platform. The program uses QtToolkit; tests inject a recording one.
+class Toolkit
+{
+public:
+    enum class Icon { Information, Exclamation, Stop };
+
+    virtual ~Toolkit() = default;
+
+    // Modal: returns when the learner has closed the box.
+    virtual void messageBox(QWidget *parent, Icon icon, const QString &title,
+                            const QString &text) = 0;
+    virtual void beep() = 0;
+    // Puts a window into the topmost band or back into the normal one.
+    virtual void setTopmost(QWidget *window, bool on) = 0;
+    // In device-independent pixels.
+    virtual QSize screenSize() = 0;
+    // A whole number from lo to hi, each equally likely.
+    virtual int randomInt(int lo, int hi) = 0;
+    // One of the candidates, each equally likely; the list must not be empty.
+    virtual int drawFrom(const QList<int> &candidates);
+};

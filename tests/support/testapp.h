@@ -1,0 +1,29 @@
+#pragma once
+
+#include "recordingtoolkit.h"
+
+#include "app/shell.h"
+#include "common/appstate.h"
+#include "common/messages.h"
+
+// A whole program for a GUI test: state, recording toolkit and shell. Messages are
+// initialised as the menu would do; no window is open until the test opens one.
+struct TestApp
+{
+    TestApp();
+
+    // Opens an exercise window as the menu's button would and returns it.
+    template <typename Window>
+    Window *open(int exercise)
+    {
+        shell.goToExercise(exercise, nullptr);
+        return dynamic_cast<Window *>(shell.exerciseWindow());
+    }
+
+    AppState state;
+    RecordingToolkit toolkit;
+    Shell shell{state, toolkit};
+};
+
+// Once per test program: the layout fonts mapped as in the program.
+void initTestFonts();
