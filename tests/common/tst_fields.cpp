@@ -1,0 +1,147 @@
+#include "common/appstate.h"
+#include "common/colours.h"
+#include "common/fieldchecks.h"
+#include "common/keymapper.h"
+#include "common/messages.h"
+#include "common/switchfield.h"
+#include "support/recordingtoolkit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+
+using Kind = RecordingToolkit::Event::Kind;
+using Icon = Toolkit::Icon;
+
+class TestFields : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void reminderOrder();
+    void noReminderForATidySentence();
+    void typedKeysAreMapped();
+    void inactiveMapperPassesKeys();
+    void switchField_data();
+    void switchField();
+    void colourTexts();
+
+private:
+    AppState state;
+    RecordingToolkit toolkit;
+};
+
+void TestFields::init()
+{
+    InitMessages(state);
+    InitColours(state.palettes);
+    toolkit.clear();
+}
+
+void TestFields::reminderOrder()
+{
+    QLineEdit field;
+    field.setText(QStringLiteral("  vonattal   utazunk"));
+    SqueezeSpaces(field);
+    CheckFullStop(field, toolkit, state);
+    CheckCapital(field, toolkit, state);
+    QCOMPARE(field.text(), QStringLiteral("Vonattal utazunk."));
+    QCOMPARE(toolkit.events.size(), 3);
+    QCOMPARE(toolkit.events[0].kind, Kind::Message);
+    QCOMPARE(toolkit.events[0].text, state.msgFullStop);
+    QCOMPARE(toolkit.events[0].icon, Icon::Exclamation);
+    QCOMPARE(toolkit.events[0].title, state.msgTitle);
+    QCOMPARE(toolkit.events[1].kind, Kind::Beep);
+    QCOMPARE(toolkit.events[2].text, state.msgCapital);
+    QCOMPARE(toolkit.events[2].icon, Icon::Exclamation);
+}
+
+void TestFields::noReminderForATidySentence()
+{
+    QLineEdit field;
+    field.setText(QStringLiteral("Vonattal  utazunk ."));
+    SqueezeSpaces(field);
+    CheckFullStop(field, toolkit, state);
+    CheckCapital(field, toolkit, state);
+    QCOMPARE(field.text(), QStringLiteral("Vonattal utazunk."));
+    QVERIFY(toolkit.events.isEmpty());
+}
+
+void TestFields::typedKeysAreMapped()
+{
+    QLineEdit field;
+    KeyMapper::install(&field, MapKey);
+    QTest::keyClicks(&field, QStringLiteral("0'\"x1"));
+    QCOMPARE(field.text(), QStringLiteral("öáÁx1"));
+    // Paste is not translated.
+    QApplication::clipboard()->setText(QStringLiteral("0'"));
+    field.paste();
+    QCOMPARE(field.text(), QStringLiteral("öáÁx10'"));
+}
+
+void TestFields::inactiveMapperPassesKeys()
+{
+    QLineEdit field;
+    bool running = false;
+    KeyMapper::install(&field, MapKey, [&] { return running; });
+    QTest::keyClicks(&field, QStringLiteral("'"));
+    running = true;
+    QTest::keyClicks(&field, QStringLiteral("'"));
+    QCOMPARE(field.text(), QStringLiteral("'á"));
+}
+
+void TestFields::switchField_data()
+{
+    QTest::addColumn<bool>("readOnlyBefore");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("readOnlyAfter");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<QColor>("text");
+    const QColor untouched(0x12, 0x34, 0x56);
+    QTest::newRow("open al") << true << "al" << false << QColor(0xFF, 0xC0, 0xBB) << QColor(Qt::black);
+    QTest::newRow("lock al") << false << "al" << true << QColor(0xFF, 0x00, 0x00) << QColor(Qt::white);
+    QTest::newRow("open h") << true << "h" << false << QColor(0xDD, 0xCC, 0xBB) << QColor(Qt::black);
+    QTest::newRow("lock t") << false << "t" << true << QColor(0xFF, 0xBB, 0x10) << QColor(Qt::white);
+    QTest::newRow("unknown code opens") << true << "AL" << false << untouched << QColor(Qt::black);
+    QTest::newRow("unknown code locks") << false << "x" << true << untouched << QColor(Qt::white);
+}
+
+void TestFields::switchField()
+{
+    QFETCH(bool, readOnlyBefore);
+    QFETCH(QString, code);
+    QFETCH(bool, readOnlyAfter);
+    QFETCH(QColor, background);
+    QFETCH(QColor, text);
+    QLineEdit field;
+    QFont font = field.font();
+    font.setPointSizeF(9);
+    field.setFont(font);
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Base, QColor(0x12, 0x34, 0x56));
+    field.setPalette(palette);
+    field.setReadOnly(readOnlyBefore);
+
+    SwitchField(field, state.palettes, code);
+    QCOMPARE(field.isReadOnly(), readOnlyAfter);
+    QCOMPARE(field.palette().color(QPalette::Base), background);
+    QCOMPARE(field.palette().color(QPalette::Text), text);
+    // Opening sets 12 points; locking keeps the size.
+    QCOMPARE(field.font().pointSizeF(), readOnlyAfter ? 9.0 : 12.0);
+
+    SwitchField(field, state.palettes, code);
+    QCOMPARE(field.isReadOnly(), readOnlyBefore);
+}
+
+void TestFields::colourTexts()
+{
+    QCOMPARE(rgbFromColourText(state.palettes.editable.value("a")).value_or(0), 0xCCEECCu);
+    QCOMPARE(rgbFromColourText(state.palettes.locked.value("h")).value_or(0), 0xCC9977u);
+    QVERIFY(!rgbFromColourText(QStringLiteral("#FF0000")));
+    QVERIFY(!rgbFromColourText(QStringLiteral("&Hzz0000")));
+    QVERIFY(!rgbFromColourText(QString()));
+}
+
+QTEST_MAIN(TestFields)
+#include "tst_fields.moc"
