@@ -29,12 +29,21 @@ struct MenuEntry
 
 // The six exercises in menu order, as laid out.
 const MenuEntry entries[6] = {
-    {"AniButton1", 1200, "Label1", "Put in the correct suffixes.  (-val, -vel)",
+    {"AniButton1",
+     1200,
+     "Label1",
+     "Put in the correct suffixes.  (-val, -vel)",
      {1560, 1320, 4095, 255}},
-    {"AniButton3", 1920, "Label2", "Answer the questions using the words in brackets.",
+    {"AniButton3",
+     1920,
+     "Label2",
+     "Answer the questions using the words in brackets.",
      {1560, 1920, 4095, 615}},
     {"AniButton4", 2640, "Label4", "Put in the correct verbal suffixes.", {1560, 2760, 4095, 255}},
-    {"AniPushButton1", 3360, "Label3", "Make sentences. Use reported speech.",
+    {"AniPushButton1",
+     3360,
+     "Label3",
+     "Make sentences. Use reported speech.",
      {1560, 3480, 4095, 375}},
     {"AniPushButton2", 4080, "Label5", "Fill in the gaps.", {1560, 4200, 1815, 375}},
     {"AniPushButton3", 4800, "Label6", "Fill in the gaps.", {1560, 4920, 1815, 375}},
@@ -69,9 +78,9 @@ void Alap::buildControls()
     setColours(area, QColor(0xC0, 0xC0, 0xC0), Qt::black);
     setCentralWidget(area);
 
-    QLabel *heading = makeLabel(area, "Panel3D1", QStringLiteral("Choose an exercise and click the icon"),
-                                twRect(360, 240, 5295, 750),
-                                layoutFont(QStringLiteral("Times New Roman"), 14.25));
+    QLabel *heading = makeLabel(
+        area, "Panel3D1", QStringLiteral("Choose an exercise and click the icon"),
+        twRect(360, 240, 5295, 750), layoutFont(QStringLiteral("Times New Roman"), 14.25));
     heading->setAlignment(Qt::AlignCenter);
     heading->setFrameStyle(QFrame::Panel | QFrame::Raised);
     heading->setLineWidth(2);
@@ -80,8 +89,8 @@ void Alap::buildControls()
     const QIcon hand = handIcon(QSize(tw(1215) - 8, tw(630) - 8));
     for (int i = 0; i < 6; ++i) {
         const MenuEntry &entry = entries[i];
-        buttons[i] = makeButton(area, entry.button, QString(), twRect(240, entry.buttonY, 1215, 630),
-                                font());
+        buttons[i] = makeButton(area, entry.button, QString(),
+                                twRect(240, entry.buttonY, 1215, 630), font());
         buttons[i]->setIcon(hand);
         buttons[i]->setIconSize(QSize(tw(1215) - 8, tw(630) - 8));
         buttons[i]->setAccessibleName(QStringLiteral("Exercise %1").arg(i + 1));
@@ -94,13 +103,15 @@ void Alap::buildControls()
     end = makeButton(area, "Command1", QStringLiteral("&End"), twRect(2280, 5880, 1215, 495),
                      layoutFont(QStringLiteral("MS Sans Serif"), 12));
     setColours(end, palette().color(QPalette::Base), palette().color(QPalette::ButtonText));
-    connect(end, &QPushButton::clicked, this, [this] { guarded([&] { this->shell.endProgram(); }); });
+    connect(end, &QPushButton::clicked, this,
+            [this] { guarded([&] { this->shell.endProgram(); }); });
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     about = help->addAction(QStringLiteral("&About..."));
     about->setObjectName(QStringLiteral("mnuabout"));
-    connect(about, &QAction::triggered, this, [this] { guarded([&] { this->shell.openAbout(); }); });
+    connect(about, &QAction::triggered, this,
+            [this] { guarded([&] { this->shell.openAbout(); }); });
 
     setFixedSize(clientSizeFor(*area, 5985, 6915) + QSize(0, menuBar()->sizeHint().height()));
 }

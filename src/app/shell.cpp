@@ -19,19 +19,33 @@ Shell::~Shell()
         delete window;
 }
 
+namespace {
+// A window closed by its own button or close box is deleted later; until then it only
+// looks alive.
+QWidget *ifOpen(QWidget *window)
+{
+    return window && window->isVisible() ? window : nullptr;
+}
+} // namespace
+
 Alap *Shell::menu() const
 {
-    return static_cast<Alap *>(alap.data());
+    return static_cast<Alap *>(ifOpen(alap));
 }
 
 Sobre *Shell::about() const
 {
-    return static_cast<Sobre *>(sobre.data());
+    return static_cast<Sobre *>(ifOpen(sobre));
+}
+
+QWidget *Shell::exerciseWindow() const
+{
+    return ifOpen(exercise);
 }
 
 void Shell::openMenu()
 {
-    if (!alap) {
+    if (!menu()) {
         alap = new Alap(state, toolkit, *this);
         alap->show();
     }
@@ -48,7 +62,7 @@ void Shell::showBackground()
 
 void Shell::openAbout()
 {
-    if (!sobre) {
+    if (!about()) {
         sobre = new Sobre(toolkit);
         sobre->show();
     }
@@ -80,7 +94,7 @@ void Shell::goToExercise(int number, QWidget *from)
     QWidget *opened = createExercise(number);
     if (!opened)
         return;
-    QWidget *previous = exercise;
+    QWidget *previous = exerciseWindow();
     exercise = opened;
     opened->show();
     release(from);

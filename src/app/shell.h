@@ -36,7 +36,7 @@ public:
     Hatter *background() const { return hatter.get(); }
     Alap *menu() const;
     Sobre *about() const;
-    QWidget *exerciseWindow() const { return exercise; }
+    QWidget *exerciseWindow() const;
     bool hasEnded() const { return ended; }
 
 private:

@@ -54,12 +54,13 @@ void Sobre::buildControls()
               layoutFont(QStringLiteral("Times New Roman"), 18));
 
     const QString serif = QStringLiteral("Times New Roman");
-    QLabel *subject = makeLabel(
-        panel, "Label5",
-        QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
-        twRect(1080, 960, 3135, 615), layoutFont(serif, 12, false), Qt::AlignHCenter);
+    QLabel *subject =
+        makeLabel(panel, "Label5",
+                  QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"),
+                  twRect(1080, 960, 3255, 615), layoutFont(serif, 12, false), Qt::AlignHCenter);
     setColours(subject, QColor(), Qt::black);
-    makeLabel(panel, "Label1", QStringLiteral("On the basis of the book: ") + aboutwording::textbookTitle,
+    makeLabel(panel, "Label1",
+              QStringLiteral("On the basis of the book: ") + aboutwording::textbookTitle,
               twRect(360, 1680, 3975, 255), layoutFont(serif, 9, false, true));
     makeLabel(panel, "Label4", aboutwording::authorship, twRect(360, 2040, 1455, 615),
               layoutFont(serif, 9, false));

@@ -3,8 +3,7 @@
 #include <stdexcept>
 
 // Bounds-checked element access: a bad index throws, and the handler's guard stops quietly.
-template <typename List>
-auto &checkedAt(List &list, long long index)
+template <typename List> auto &checkedAt(List &list, long long index)
 {
     if (index < 0 || index >= static_cast<long long>(list.size()))
         throw std::out_of_range("index outside its list");

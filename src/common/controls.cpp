@@ -2,6 +2,7 @@
 
 #include "twips.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -43,6 +44,10 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(horizontal | Qt::AlignTop);
+    // A designed height a pixel short of the substitute font's line would clip descenders.
+    const int line = QFontMetrics(font).lineSpacing();
+    if (label->height() < line)
+        label->resize(label->width(), line);
     return label;
 }
 

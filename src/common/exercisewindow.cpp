@@ -70,15 +70,16 @@ ExerciseWindow::ExerciseWindow(AppState &state, Toolkit &toolkit, Navigator &nav
         goTos[i] = makeButton(area(), layout.goToNames[i], QStringLiteral("&%1").arg(i + 1),
                               twRect(goToX[i], 0, 495, 495), goToFont);
         goTos[i]->setEnabled(i + 1 != layout.ownExercise);
-        connect(goTos[i], &QPushButton::clicked, this, [this, i] { guarded([&] { goTo(i + 1); }); });
+        connect(goTos[i], &QPushButton::clicked, this,
+                [this, i] { guarded([&] { goTo(i + 1); }); });
     }
 
-    chart = makeButton(area(), layout.charName, QStringLiteral("&Char"),
-                       twRect(layout.charPlace), topFont);
+    chart = makeButton(area(), layout.charName, QStringLiteral("&Char"), twRect(layout.charPlace),
+                       topFont);
 
     const FrameLayout::Chart &k = layout.chart;
-    chartLabel = makeLabel(area(), k.name, keyChartText(k.leadingSpaces),
-                           twRect(k.place), k.font, Qt::AlignHCenter);
+    chartLabel = makeLabel(area(), k.name, keyChartText(k.leadingSpaces), twRect(k.place), k.font,
+                           Qt::AlignHCenter);
     chartLabel->setAlignment(Qt::AlignCenter);
     chartLabel->setWordWrap(k.wordWrap);
     setSingleBorder(chartLabel);

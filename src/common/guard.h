@@ -4,8 +4,7 @@
 #include <utility>
 
 // Runs an event handler; a failure inside stops it where it is, without a message.
-template <typename Handler>
-void guarded(Handler &&handler) noexcept
+template <typename Handler> void guarded(Handler &&handler) noexcept
 {
     try {
         std::forward<Handler>(handler)();

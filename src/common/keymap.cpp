@@ -39,8 +39,7 @@ constexpr std::array<Entry, 9> endingTable{{
     {u'=', u'ű'},
 }};
 
-template <std::size_t N>
-char16_t lookUp(const std::array<Entry, N> &table, char16_t key)
+template <std::size_t N> char16_t lookUp(const std::array<Entry, N> &table, char16_t key)
 {
     for (const auto &[typed, letter] : table)
         if (typed == key)

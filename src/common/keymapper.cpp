@@ -11,8 +11,7 @@ void KeyMapper::install(QWidget *field, KeyTable table, std::function<bool()> ac
 
 KeyMapper::KeyMapper(QWidget *field, KeyTable table, std::function<bool()> active)
     : QObject(field), table(table), active(std::move(active))
-{
-}
+{}
 
 bool KeyMapper::eventFilter(QObject *watched, QEvent *event)
 {

@@ -5,7 +5,8 @@
 void InitMessages(AppState &state)
 {
     state.msgTitle = QStringLiteral("  Virbo!");
-    state.msgWrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    state.msgWrong =
+        QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
     state.msgCapital = QStringLiteral("Attention to capital letters!");
     state.msgFullStop =
         QStringLiteral("Don't forget to use a full stop at the end of the sentence.");

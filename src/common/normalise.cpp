@@ -52,8 +52,8 @@ NormalisedText checkCapital(const QString &text)
         return {text, false};
     // Upper-case the whole first code point so a surrogate pair is never split.
     const QChar lead = trimmed.at(0);
-    if (lead.isSurrogate() && !(lead.isHighSurrogate() && trimmed.size() > 1 &&
-                                trimmed.at(1).isLowSurrogate()))
+    if (lead.isSurrogate() &&
+        !(lead.isHighSurrogate() && trimmed.size() > 1 && trimmed.at(1).isLowSurrogate()))
         return {trimmed, false}; // a broken pair has no capital
     const char32_t first =
         lead.isHighSurrogate() ? QChar::surrogateToUcs4(lead, trimmed.at(1)) : lead.unicode();

@@ -9,8 +9,7 @@ class QtToolkit : public Toolkit
 {
 public:
     QtToolkit();
-    void messageBox(QWidget *parent, Icon icon, const QString &title,
-                    const QString &text) override;
+    void messageBox(QWidget *parent, Icon icon, const QString &title, const QString &text) override;
     void beep() override;
     void setTopmost(QWidget *window, bool on) override;
     QSize screenSize() override;

@@ -99,10 +99,14 @@ void TestFields::switchField_data()
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QColor>("text");
     const QColor untouched(0x12, 0x34, 0x56);
-    QTest::newRow("open al") << true << "al" << false << QColor(0xFF, 0xC0, 0xBB) << QColor(Qt::black);
-    QTest::newRow("lock al") << false << "al" << true << QColor(0xFF, 0x00, 0x00) << QColor(Qt::white);
-    QTest::newRow("open h") << true << "h" << false << QColor(0xDD, 0xCC, 0xBB) << QColor(Qt::black);
-    QTest::newRow("lock t") << false << "t" << true << QColor(0xFF, 0xBB, 0x10) << QColor(Qt::white);
+    QTest::newRow("open al") << true << "al" << false << QColor(0xFF, 0xC0, 0xBB)
+                             << QColor(Qt::black);
+    QTest::newRow("lock al") << false << "al" << true << QColor(0xFF, 0x00, 0x00)
+                             << QColor(Qt::white);
+    QTest::newRow("open h") << true << "h" << false << QColor(0xDD, 0xCC, 0xBB)
+                            << QColor(Qt::black);
+    QTest::newRow("lock t") << false << "t" << true << QColor(0xFF, 0xBB, 0x10)
+                            << QColor(Qt::white);
     QTest::newRow("unknown code opens") << true << "AL" << false << untouched << QColor(Qt::black);
     QTest::newRow("unknown code locks") << false << "x" << true << untouched << QColor(Qt::white);
 }

@@ -23,12 +23,12 @@ public:
     ProbeWindow(AppState &state, Toolkit &toolkit, Navigator &navigator)
         : ExerciseWindow(state, toolkit, navigator, layout())
     {
-        field = makeLineEdit(area(), "Text1", QStringLiteral("Answer"), QRect(10, 40, 100, 20),
+        field =
+            makeLineEdit(area(), "Text1", QStringLiteral("Answer"), QRect(10, 40, 100, 20), font());
+        lines = makeTextArea(area(), "Text4", QStringLiteral("Transcript"), QRect(10, 70, 100, 60),
                              font());
-        lines = makeTextArea(area(), "Text4", QStringLiteral("Transcript"),
-                             QRect(10, 70, 100, 60), font());
-        next = makeButton(area(), "Command2", QStringLiteral("&Next"), QRect(10, 140, 60, 30),
-                          font());
+        next =
+            makeButton(area(), "Command2", QStringLiteral("&Next"), QRect(10, 140, 60, 30), font());
         connect(next, &QPushButton::clicked, this, [this] { ++presses; });
         setDefaultButton(next);
         finishLoad(QStringLiteral(": 9."));
@@ -37,15 +37,28 @@ public:
 
     static const FrameLayout &layout()
     {
-        static const FrameLayout frame{
-            "probe", 9210, 5880, QColor(Qt::white),
-            layoutFont(QStringLiteral("MS Sans Serif"), 8.25), QStringLiteral(": 9."),
-            QStringLiteral("First."), false, false, 3, {"Command4", 1200, 1095},
-            {"Command3", 3360, 1095}, 4440, 2055, layoutFont(QStringLiteral("Arial"), 12),
-            QColor(), {"B1", "B2", "B3", "B4", "B5", "B6"}, "Command11",
-            QRect(120, 4920, 735, 495),
-            {"Label6", 2, QColor(Qt::white), QColor(Qt::black),
-             layoutFont(QStringLiteral("MS Sans Serif"), 12), QRect(120, 5400, 8895, 375), true}};
+        static const FrameLayout frame{"probe",
+                                       9210,
+                                       5880,
+                                       QColor(Qt::white),
+                                       layoutFont(QStringLiteral("MS Sans Serif"), 8.25),
+                                       QStringLiteral(": 9."),
+                                       QStringLiteral("First."),
+                                       false,
+                                       false,
+                                       3,
+                                       {"Command4", 1200, 1095},
+                                       {"Command3", 3360, 1095},
+                                       4440,
+                                       2055,
+                                       layoutFont(QStringLiteral("Arial"), 12),
+                                       QColor(),
+                                       {"B1", "B2", "B3", "B4", "B5", "B6"},
+                                       "Command11",
+                                       QRect(120, 4920, 735, 495),
+                                       {"Label6", 2, QColor(Qt::white), QColor(Qt::black),
+                                        layoutFont(QStringLiteral("MS Sans Serif"), 12),
+                                        QRect(120, 5400, 8895, 375), true}};
         return frame;
     }
 
@@ -232,8 +245,8 @@ void TestFrame::windowHoldsItsControls()
     TestApp app;
     auto *window = app.open<ExerciseWindow>(exercise);
     const QRect client = window->centralWidget()->rect();
-    for (QWidget *control : window->centralWidget()->findChildren<QWidget *>(
-             QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget *control :
+         window->centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (control->property("offstage").toBool())
             continue;
         QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));

@@ -20,9 +20,12 @@ void TestNormalise::trim_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("spaces at both ends") << "  a b  " << "a b";
-    QTest::newRow("tabs and line breaks stay") << "\ta\n" << "\ta\n";
-    QTest::newRow("only spaces") << "   " << "";
+    QTest::newRow("spaces at both ends") << "  a b  "
+                                         << "a b";
+    QTest::newRow("tabs and line breaks stay") << "\ta\n"
+                                               << "\ta\n";
+    QTest::newRow("only spaces") << "   "
+                                 << "";
 }
 
 void TestNormalise::trim()
@@ -36,11 +39,16 @@ void TestNormalise::squeeze_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("inner runs") << "Vonattal  utazunk   ." << "Vonattal utazunk .";
-    QTest::newRow("runs at the ends stay single") << "   a    " << " a ";
-    QTest::newRow("tabs do not count") << "a\t\tb \t c" << "a\t\tb \t c";
-    QTest::newRow("nothing to do") << "a b" << "a b";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("inner runs") << "Vonattal  utazunk   ."
+                                << "Vonattal utazunk .";
+    QTest::newRow("runs at the ends stay single") << "   a    "
+                                                  << " a ";
+    QTest::newRow("tabs do not count") << "a\t\tb \t c"
+                                       << "a\t\tb \t c";
+    QTest::newRow("nothing to do") << "a b"
+                                   << "a b";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestNormalise::squeeze()
@@ -55,14 +63,22 @@ void TestNormalise::fullStop_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("warn");
-    QTest::newRow("space before the full stop") << " Vonattal utazunk . " << "Vonattal utazunk." << false;
-    QTest::newRow("space before the question mark") << "Ki az ?" << "Ki az?" << false;
-    QTest::newRow("exclamation left alone") << "Gyere!" << "Gyere!" << false;
-    QTest::newRow("no final mark") << "vonattal utazunk" << "vonattal utazunk." << true;
-    QTest::newRow("only one space dropped") << "Igen  ." << "Igen ." << false;
-    QTest::newRow("empty") << "" << "." << true;
-    QTest::newRow("only spaces") << "   " << "." << true;
-    QTest::newRow("a lone mark") << " ." << "." << false;
+    QTest::newRow("space before the full stop") << " Vonattal utazunk . "
+                                                << "Vonattal utazunk." << false;
+    QTest::newRow("space before the question mark") << "Ki az ?"
+                                                    << "Ki az?" << false;
+    QTest::newRow("exclamation left alone") << "Gyere!"
+                                            << "Gyere!" << false;
+    QTest::newRow("no final mark") << "vonattal utazunk"
+                                   << "vonattal utazunk." << true;
+    QTest::newRow("only one space dropped") << "Igen  ."
+                                            << "Igen ." << false;
+    QTest::newRow("empty") << ""
+                           << "." << true;
+    QTest::newRow("only spaces") << "   "
+                                 << "." << true;
+    QTest::newRow("a lone mark") << " ."
+                                 << "." << false;
 }
 
 void TestNormalise::fullStop()
@@ -80,20 +96,28 @@ void TestNormalise::capital_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<bool>("warn");
-    QTest::newRow("small first letter") << "vonattal." << "Vonattal." << true;
-    QTest::newRow("space and small ő") << " ő nem ehet." << "Ő nem ehet." << true;
-    QTest::newRow("small ű") << "űr" << "Űr" << true;
-    QTest::newRow("already a capital") << "Éva " << "Éva" << false;
-    QTest::newRow("digit") << "3 alma" << "3 alma" << false;
-    QTest::newRow("full stop only") << "." << "." << false;
-    QTest::newRow("empty") << "" << "" << false;
-    QTest::newRow("only spaces stay") << "   " << "   " << false;
-    QTest::newRow("emoji kept whole") << QString::fromUtf8("😀 alma") << QString::fromUtf8("😀 alma")
-                                      << false;
-    QTest::newRow("letter outside the BMP") << QString::fromUtf8("𐐨x") << QString::fromUtf8("𐐀x")
-                                            << true;
-    QTest::newRow("lone high surrogate") << QString(QChar(0xD800)) + "a"
-                                         << QString(QChar(0xD800)) + "a" << false;
+    QTest::newRow("small first letter") << "vonattal."
+                                        << "Vonattal." << true;
+    QTest::newRow("space and small ő") << " ő nem ehet."
+                                       << "Ő nem ehet." << true;
+    QTest::newRow("small ű") << "űr"
+                             << "Űr" << true;
+    QTest::newRow("already a capital") << "Éva "
+                                       << "Éva" << false;
+    QTest::newRow("digit") << "3 alma"
+                           << "3 alma" << false;
+    QTest::newRow("full stop only") << "."
+                                    << "." << false;
+    QTest::newRow("empty") << ""
+                           << "" << false;
+    QTest::newRow("only spaces stay") << "   "
+                                      << "   " << false;
+    QTest::newRow("emoji kept whole")
+        << QString::fromUtf8("😀 alma") << QString::fromUtf8("😀 alma") << false;
+    QTest::newRow("letter outside the BMP")
+        << QString::fromUtf8("𐐨x") << QString::fromUtf8("𐐀x") << true;
+    QTest::newRow("lone high surrogate")
+        << QString(QChar(0xD800)) + "a" << QString(QChar(0xD800)) + "a" << false;
 }
 
 void TestNormalise::capital()

@@ -19,12 +19,11 @@ public:
         Icon icon = Icon::Information;
         QString title;
         QString text;
-        bool on = false;          // Topmost
-        QString window;           // objectName of the window concerned
+        bool on = false; // Topmost
+        QString window;  // objectName of the window concerned
     };
 
-    void messageBox(QWidget *parent, Icon icon, const QString &title,
-                    const QString &text) override;
+    void messageBox(QWidget *parent, Icon icon, const QString &title, const QString &text) override;
     void beep() override;
     void setTopmost(QWidget *window, bool on) override;
     QSize screenSize() override { return screen; }

@@ -13,8 +13,7 @@ struct TestApp
     TestApp();
 
     // Opens an exercise window as the menu's button would and returns it.
-    template <typename Window>
-    Window *open(int exercise)
+    template <typename Window> Window *open(int exercise)
     {
         shell.goToExercise(exercise, nullptr);
         return dynamic_cast<Window *>(shell.exerciseWindow());

@@ -1,0 +1,135 @@
+#include "app/alap.h"
+#include "app/hatter.h"
+#include "app/sobre.h"
+#include "common/exercisewindow.h"
+#include "support/testapp.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+using Kind = RecordingToolkit::Event::Kind;
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initTestFonts(); }
+    void startUp();
+    void captionOnceAfterReturns();
+    void menuButtons_data();
+    void menuButtons();
+    void aboutOutlivesTheMenu();
+    void endClosesEverything();
+};
+
+void TestShell::startUp()
+{
+    AppState state;
+    RecordingToolkit toolkit;
+    Shell shell(state, toolkit);
+    shell.start();
+    QVERIFY(shell.background());
+    QVERIFY(shell.background()->isVisible());
+    QVERIFY(shell.background()->isMaximized());
+    QCOMPARE(shell.background()->windowTitle(), QStringLiteral("   V I R B O  !"));
+    Alap *menu = shell.menu();
+    QVERIFY(menu && menu->isVisible());
+    QCOMPARE(state.msgTitle, QStringLiteral("  Virbo! 14. lecke"));
+    QCOMPARE(menu->windowTitle(), state.msgTitle);
+    QCOMPARE(menu->pos(), QPoint((1280 - menu->width()) / 2, (1024 - menu->height()) / 2));
+    QCOMPARE(toolkit.events.size(), 1);
+    QCOMPARE(toolkit.events[0].kind, Kind::Topmost);
+    QVERIFY(toolkit.events[0].on);
+    QCOMPARE(toolkit.events[0].window, QStringLiteral("alap"));
+    QVERIFY(!shell.exerciseWindow());
+}
+
+void TestShell::captionOnceAfterReturns()
+{
+    AppState state;
+    RecordingToolkit toolkit;
+    Shell shell(state, toolkit);
+    shell.start();
+    for (int exercise : {2, 5, 6, 3}) {
+        QTest::mouseClick(shell.menu()->exerciseButton(exercise), Qt::LeftButton);
+        QVERIFY(!shell.menu());
+        auto *window = dynamic_cast<ExerciseWindow *>(shell.exerciseWindow());
+        QVERIFY(window);
+        QTest::mouseClick(window->exitButton(), Qt::LeftButton);
+        QVERIFY(shell.menu());
+        QCOMPARE(shell.menu()->windowTitle(), QStringLiteral("  Virbo! 14. lecke"));
+    }
+    QCOMPARE(state.msgTitle, QStringLiteral("  Virbo! 14. lecke"));
+}
+
+void TestShell::menuButtons_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("1 keeps the mode") << 1 << "gyx1" << 7;
+    QTest::newRow("2") << 2 << "gyx2" << 2;
+    QTest::newRow("3") << 3 << "gyx2" << 3;
+    QTest::newRow("4") << 4 << "gyx2" << 4;
+    QTest::newRow("5 keeps the mode") << 5 << "gyx5" << 7;
+    QTest::newRow("6 keeps the mode") << 6 << "gyx6" << 7;
+}
+
+void TestShell::menuButtons()
+{
+    QFETCH(int, button);
+    QFETCH(QString, window);
+    QFETCH(int, mode);
+    AppState state;
+    RecordingToolkit toolkit;
+    Shell shell(state, toolkit);
+    shell.start();
+    state.exerciseMode = 7;
+    QPointer<Alap> menu = shell.menu();
+    QTest::mouseClick(menu->exerciseButton(button), Qt::LeftButton);
+    QCOMPARE(state.exerciseMode, mode);
+    QVERIFY(shell.exerciseWindow());
+    QCOMPARE(shell.exerciseWindow()->objectName(), window);
+    QVERIFY(shell.exerciseWindow()->isVisible());
+    QVERIFY(!menu || !menu->isVisible());
+    QVERIFY(!shell.menu());
+}
+
+void TestShell::aboutOutlivesTheMenu()
+{
+    AppState state;
+    RecordingToolkit toolkit;
+    Shell shell(state, toolkit);
+    shell.start();
+    shell.menu()->aboutAction()->trigger();
+    QPointer<Sobre> about = shell.about();
+    QVERIFY(about && about->isVisible());
+    shell.menu()->aboutAction()->trigger();
+    QCOMPARE(shell.about(), about.data());
+
+    QTest::mouseClick(shell.menu()->exerciseButton(1), Qt::LeftButton);
+    QVERIFY(about && about->isVisible());
+    QTest::mouseClick(about->okButton(), Qt::LeftButton);
+    QVERIFY(!about || !about->isVisible());
+    QVERIFY(shell.exerciseWindow()->isVisible());
+}
+
+void TestShell::endClosesEverything()
+{
+    AppState state;
+    RecordingToolkit toolkit;
+    Shell shell(state, toolkit);
+    shell.start();
+    shell.menu()->aboutAction()->trigger();
+    QPointer<Alap> menu = shell.menu();
+    QPointer<Sobre> about = shell.about();
+    QTest::mouseClick(menu->endButton(), Qt::LeftButton);
+    QVERIFY(shell.hasEnded());
+    QVERIFY(!shell.background()->isVisible());
+    QVERIFY(!menu || !menu->isVisible());
+    QVERIFY(!about || !about->isVisible());
+}
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"

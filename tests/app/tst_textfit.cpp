@@ -1,0 +1,93 @@
+#include "app/alap.h"
+#include "app/sobre.h"
+#include "support/testapp.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// Every fixed text must fit its control with the fonts the program maps its layout fonts to.
+class TestTextFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initTestFonts(); }
+    void fits_data();
+    void fits();
+};
+
+namespace {
+QString clipped(const QWidget *control)
+{
+    const QFontMetrics metrics(control->font());
+    const QString name = control->window()->objectName() + "/" + control->objectName();
+    if (auto *button = qobject_cast<const QPushButton *>(control)) {
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        if (metrics.horizontalAdvance(text) + 8 > button->width() ||
+            metrics.height() > button->height())
+            return name + ": \"" + text + "\"";
+    } else if (auto *label = qobject_cast<const QLabel *>(control)) {
+        const QRect room = label->contentsRect();
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = metrics.boundingRect(room, flags, label->text());
+        if (!label->text().isEmpty() &&
+            (needed.width() > room.width() || needed.height() > room.height()))
+            return QStringLiteral("%1: \"%2\" needs %3x%4 in %5x%6")
+                .arg(name, label->text())
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(room.width())
+                .arg(room.height());
+    } else if (auto *field = qobject_cast<const QLineEdit *>(control)) {
+        // A frame and a small inner margin on each side.
+        if (metrics.horizontalAdvance(field->text()) + 6 > field->width() ||
+            metrics.height() > field->height())
+            return name + ": \"" + field->text() + "\"";
+    }
+    return {};
+}
+
+QStringList clippedIn(const QWidget *window)
+{
+    QStringList found;
+    for (const QWidget *control : window->findChildren<QWidget *>())
+        if (QString problem = clipped(control); !problem.isEmpty())
+            found.append(problem);
+    return found;
+}
+} // namespace
+
+void TestTextFit::fits_data()
+{
+    QTest::addColumn<int>("window"); // 0 menu, 7 About box, else the exercise
+    QTest::newRow("menu") << 0;
+    QTest::newRow("about") << 7;
+    for (int exercise = 1; exercise <= 6; ++exercise)
+        QTest::newRow(qPrintable(QStringLiteral("exercise %1").arg(exercise))) << exercise;
+}
+
+void TestTextFit::fits()
+{
+    QFETCH(int, window);
+    TestApp app;
+    QWidget *shown = nullptr;
+    if (window == 0) {
+        app.shell.start();
+        shown = app.shell.menu();
+    } else if (window == 7) {
+        app.shell.start();
+        app.shell.openAbout();
+        shown = app.shell.about();
+    } else {
+        app.shell.goToExercise(window, nullptr);
+        shown = app.shell.exerciseWindow();
+    }
+    QVERIFY(shown);
+    const QStringList problems = clippedIn(shown);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
+}
+
+QTEST_MAIN(TestTextFit)
+#include "tst_textfit.moc"
