@@ -50,6 +50,7 @@ void Shell::openMenu()
         alap->show();
     }
     alap->raise();
+    alap->activateWindow();
 }
 
 void Shell::showBackground()
@@ -97,6 +98,7 @@ void Shell::goToExercise(int number, QWidget *from)
     QWidget *previous = exerciseWindow();
     exercise = opened;
     opened->show();
+    opened->activateWindow();
     release(from);
     if (previous != from)
         release(previous);
