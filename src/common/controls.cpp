@@ -76,8 +76,10 @@ QPlainTextEdit *makeTextArea(QWidget *parent, const char *name, const QString &a
 void setColours(QWidget *widget, const QColor &background, const QColor &text)
 {
     QPalette palette = widget->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, text);
+    // Disabled controls keep the style's greyed text.
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, text);
     if (background.isValid()) {
         for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
             palette.setColor(role, background);
