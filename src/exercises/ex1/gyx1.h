@@ -1,10 +1,42 @@
 #pragma once
 
+#include "ex1material.h"
+
 #include "common/exercisewindow.h"
 
-// The -val/-vel window.
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The -val/-vel window: a base word and its ending, typed side by side as one word; each run
+// asks the 35 nouns once in random order and logs the right answers.
 class Gyx1 : public ExerciseWindow
 {
 public:
     Gyx1(AppState &state, Toolkit &toolkit, Navigator &navigator);
+
+protected:
+    QWidget *answerField() override;
+
+private:
+    void buildExercise();
+    void pick();
+    void start();
+    void next();
+    void wrongAnswer();
+    void rightAnswer();
+    void solution();
+
+    Ex1List ex1BaseWords; // an empty entry has been asked in this run
+    Ex1List ex1Answers;
+    int itemIndex = 0;
+    int doneCount = 0;
+
+    QPushButton *Command1 = nullptr;  // "&Start", later "Restart"
+    QPushButton *Command12 = nullptr; // "Sol&ution"
+    QPlainTextEdit *Text5 = nullptr;  // the log
+    QLineEdit *Text1 = nullptr;       // the base-word field
+    QLineEdit *Text2 = nullptr;       // the ending field
+    QPushButton *Command2 = nullptr;  // "&Next"
 };

@@ -1,0 +1,330 @@
+#include "exercises/ex1/gyx1.h"
+#include "support/testapp.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using Kind = RecordingToolkit::Event::Kind;
+using Icon = Toolkit::Icon;
+
+namespace {
+const QString wrongText = QStringLiteral("It is wrong. Try again.");
+const QString endText = QStringLiteral("You have accomplished the exercice. Congratulations.");
+
+// The window as the menu opens it, with the controls the tests drive.
+struct Window
+{
+    explicit Window(TestApp &app) : gyx1(app.open<Gyx1>(1))
+    {
+        base = gyx1->findChild<QLineEdit *>("Text1");
+        ending = gyx1->findChild<QLineEdit *>("Text2");
+        log = gyx1->findChild<QPlainTextEdit *>("Text5");
+        start = gyx1->findChild<QPushButton *>("Command1");
+        next = gyx1->findChild<QPushButton *>("Command2");
+        solution = gyx1->findChild<QPushButton *>("Command12");
+    }
+    bool complete() const { return gyx1 && base && ending && log && start && next && solution; }
+
+    Gyx1 *gyx1;
+    QLineEdit *base;
+    QLineEdit *ending;
+    QPlainTextEdit *log;
+    QPushButton *start;
+    QPushButton *next;
+    QPushButton *solution;
+};
+
+// Item number by base word, and the answers, as the window's lists hold them.
+struct Material
+{
+    Material()
+    {
+        BaseWordList(words);
+        AnswerList(answers);
+    }
+    int itemOf(const QString &word) const
+    {
+        for (int n = 1; n <= ex1ItemCount; ++n)
+            if (words[n] == word)
+                return n;
+        return 0;
+    }
+    Ex1List words;
+    Ex1List answers;
+};
+
+QList<RecordingToolkit::Event> messagesOf(const RecordingToolkit &toolkit)
+{
+    QList<RecordingToolkit::Event> found;
+    for (const auto &event : toolkit.events)
+        if (event.kind == Kind::Message)
+            found.append(event);
+    return found;
+}
+} // namespace
+
+class TestGyx1 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initTestFonts(); }
+    void wholeRunThenRestart();
+    void answers_data();
+    void answers();
+    void typedKeys_data();
+    void typedKeys();
+    void focusAndCaret();
+    void solutionOnlyWhileRunning();
+    void fieldsReadAsOneWord();
+};
+
+void TestGyx1::wholeRunThenRestart()
+{
+    TestApp app;
+    Window w(app);
+    QVERIFY(w.complete());
+    QVERIFY(QTest::qWaitForWindowActive(w.gyx1));
+    const Material material;
+    QCOMPARE(w.start->text(), QStringLiteral("&Start"));
+    QVERIFY(!w.next->isEnabled());
+
+    // First run on the generator's own draws: every word comes exactly once.
+    QTest::mouseClick(w.start, Qt::LeftButton);
+    QVERIFY(!w.start->isEnabled());
+    QStringList shown;
+    QString expectedLog;
+    for (int i = 0; i < ex1ItemCount; ++i) {
+        const int item = material.itemOf(w.base->text());
+        QVERIFY2(item > 0, qPrintable(w.base->text()));
+        QVERIFY(messagesOf(app.toolkit).isEmpty());
+        shown.append(w.base->text());
+        w.base->setText(material.answers[item]);
+        expectedLog += material.answers[item] + QStringLiteral("; ");
+        QTest::keyClick(w.ending, Qt::Key_Return);
+    }
+    shown.sort();
+    QStringList all(material.words.begin() + 1, material.words.end());
+    all.sort();
+    QCOMPARE(shown, all);
+    QCOMPARE(w.log->toPlainText(), expectedLog);
+
+    const auto messages = messagesOf(app.toolkit);
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages[0].text, endText);
+    QCOMPARE(messages[0].icon, Icon::Information);
+    QCOMPARE(messages[0].title, app.state.msgTitle);
+    QCOMPARE(app.toolkit.beeps(), 0);
+    QVERIFY(w.base->text().isEmpty());
+    QVERIFY(!w.next->isEnabled());
+    QVERIFY(w.start->isEnabled());
+    QCOMPARE(w.start->text(), QStringLiteral("Restart"));
+    QCOMPARE(QApplication::focusWidget(), w.start);
+    QTest::mouseClick(w.solution, Qt::LeftButton);
+    QCOMPARE(messagesOf(app.toolkit).size(), 1);
+
+    // Restart: an empty log, and every item can come again, in any order: here backwards,
+    // each typed as a learner would, cutting a final a or e from the base word.
+    QList<int> backwards;
+    for (int n = ex1ItemCount; n >= 1; --n)
+        backwards.append(n);
+    app.toolkit.clear();
+    app.toolkit.script(backwards);
+    QTest::keyClick(w.start, Qt::Key_Return);
+    QVERIFY(w.log->toPlainText().isEmpty());
+    for (int n : backwards) {
+        QCOMPARE(w.base->text(), material.words[n]);
+        const QString &word = material.words[n];
+        const QString &answer = material.answers[n];
+        qsizetype kept = 0;
+        while (kept < word.size() && word.at(kept) == answer.at(kept))
+            ++kept;
+        w.base->setText(word.left(kept));
+        w.ending->setText(answer.mid(kept));
+        QTest::keyClick(w.base, Qt::Key_Return);
+    }
+    QCOMPARE(app.toolkit.messages(), QStringList{endText});
+    QCOMPARE(app.toolkit.beeps(), 0);
+    QCOMPARE(w.start->text(), QStringLiteral("Restart"));
+}
+
+void TestGyx1::answers_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("enterIn");
+    QTest::addColumn<QString>("log"); // empty: refused
+
+    QTest::newRow("base word and ending") << 1 << "hajó"
+                                          << "val"
+                                          << "Text2"
+                                          << "hajóval; ";
+    QTest::newRow("whole word, base field") << 1 << "hajóval"
+                                            << ""
+                                            << "Text1"
+                                            << "hajóval; ";
+    QTest::newRow("whole word, ending field") << 1 << ""
+                                              << "hajóval"
+                                              << "Text2"
+                                              << "hajóval; ";
+    QTest::newRow("lengthened vowel typed with the ending") << 3 << "burgony"
+                                                            << "ával"
+                                                            << "Text1"
+                                                            << "burgonyával; ";
+    QTest::newRow("outer spaces ignored, base logged as typed") << 1 << " hajó  "
+                                                                << "  val "
+                                                                << "Text2"
+                                                                << " hajó  val; ";
+    QTest::newRow("capital first letter") << 1 << "Hajó"
+                                          << "val"
+                                          << "Text2"
+                                          << "";
+    QTest::newRow("space inside the base word") << 1 << "ha jó"
+                                                << "val"
+                                                << "Text1"
+                                                << "";
+    QTest::newRow("a tab is not a space") << 1 << "hajó\t"
+                                          << "val"
+                                          << "Text2"
+                                          << "";
+    QTest::newRow("final vowel not lengthened") << 3 << "burgonya"
+                                                << "val"
+                                                << "Text2"
+                                                << "";
+}
+
+void TestGyx1::answers()
+{
+    QFETCH(int, item);
+    QFETCH(QString, base);
+    QFETCH(QString, ending);
+    QFETCH(QString, enterIn);
+    QFETCH(QString, log);
+    TestApp app;
+    Window w(app);
+    QVERIFY(w.complete());
+    const Material material;
+    app.toolkit.script({item, 30});
+    QTest::mouseClick(w.start, Qt::LeftButton);
+    QCOMPARE(w.base->text(), material.words[item]);
+
+    w.base->setText(base);
+    w.ending->setText(ending);
+    QTest::keyClick(w.gyx1->findChild<QLineEdit *>(enterIn), Qt::Key_Return);
+
+    QVERIFY(w.ending->text().isEmpty());
+    if (!log.isEmpty()) {
+        QVERIFY(app.toolkit.events.isEmpty());
+        QCOMPARE(w.log->toPlainText(), log);
+        QCOMPARE(w.base->text(), material.words[30]);
+        return;
+    }
+    QCOMPARE(app.toolkit.events.size(), 2);
+    QCOMPARE(app.toolkit.events[0].kind, Kind::Beep);
+    QCOMPARE(app.toolkit.events[1].kind, Kind::Message);
+    QCOMPARE(app.toolkit.events[1].icon, Icon::Stop);
+    QCOMPARE(app.toolkit.events[1].title, app.state.msgTitle);
+    QCOMPARE(app.toolkit.events[1].text, wrongText);
+    QCOMPARE(w.base->text(), base);
+    QVERIFY(w.log->toPlainText().isEmpty());
+    QVERIFY(w.next->isEnabled());
+
+    // The item stays on: its right answer is taken now.
+    w.base->setText(material.answers[item]);
+    QTest::keyClick(w.ending, Qt::Key_Return);
+    QCOMPARE(app.toolkit.events.size(), 2);
+    QCOMPARE(w.log->toPlainText(), material.answers[item] + QStringLiteral("; "));
+}
+
+void TestGyx1::typedKeys_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("ending: solidus, zero, quotation mark") << "Text2"
+                                                           << "/0\"" << QStringLiteral("ú0\"");
+    QTest::newRow("ending: its own letters") << "Text2"
+                                             << "'\\[-]=" << QStringLiteral("áóöőüű");
+    QTest::newRow("base word: MapKey") << "Text1"
+                                       << "0-\"/" << QStringLiteral("öüÁ/");
+}
+
+void TestGyx1::typedKeys()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    TestApp app;
+    Window w(app);
+    QVERIFY(w.complete());
+    QTest::mouseClick(w.start, Qt::LeftButton);
+    auto *typedInto = w.gyx1->findChild<QLineEdit *>(field);
+    typedInto->clear();
+    QTest::keyClicks(typedInto, typed);
+    QCOMPARE(typedInto->text(), expected);
+}
+
+void TestGyx1::focusAndCaret()
+{
+    TestApp app;
+    Window w(app);
+    QVERIFY(w.complete());
+    QVERIFY(QTest::qWaitForWindowActive(w.gyx1));
+    app.toolkit.script({4});
+    QTest::mouseClick(w.start, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w.ending);
+
+    // Into the base word by Tab, which would select the whole word: the caret goes to its end.
+    QTest::keyClick(w.ending, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), w.base);
+    QVERIFY(!w.base->hasSelectedText());
+    QCOMPARE(w.base->cursorPosition(), w.base->text().size());
+
+    // A modal box takes the focus while it is shown; Help and Char give it to the ending field.
+    app.toolkit.whileMessageShown = [&] { w.solution->setFocus(); };
+    QTest::mouseClick(w.gyx1->helpButton(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w.ending);
+    w.solution->setFocus();
+    QTest::mouseClick(w.gyx1->charButton(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), w.ending);
+
+    // Solution gives the focus to the base word, caret at its end, and changes nothing else.
+    app.toolkit.clear();
+    w.ending->setText(QStringLiteral("v"));
+    QTest::mouseClick(w.solution, Qt::LeftButton);
+    QCOMPARE(app.toolkit.messages(),
+             QStringList{QStringLiteral("The correct solution is: tanárnővel")});
+    QCOMPARE(app.toolkit.events[0].icon, Icon::Exclamation);
+    QCOMPARE(app.toolkit.events[0].title, app.state.msgTitle);
+    QCOMPARE(QApplication::focusWidget(), w.base);
+    QCOMPARE(w.base->cursorPosition(), w.base->text().size());
+    QCOMPARE(w.base->text(), QStringLiteral("tanárnő"));
+    QCOMPARE(w.ending->text(), QStringLiteral("v"));
+    QVERIFY(w.log->toPlainText().isEmpty());
+}
+
+void TestGyx1::solutionOnlyWhileRunning()
+{
+    TestApp app;
+    Window w(app);
+    QVERIFY(w.complete());
+    QTest::mouseClick(w.solution, Qt::LeftButton);
+    QVERIFY(app.toolkit.events.isEmpty());
+}
+
+void TestGyx1::fieldsReadAsOneWord()
+{
+    TestApp app;
+    Window w(app);
+    QVERIFY(w.complete());
+    QVERIFY(w.base->alignment() & Qt::AlignRight);
+    QVERIFY(w.base->geometry().right() + 1 >= w.ending->x());
+    QVERIFY(w.base->geometry().right() <= w.ending->x() + 1);
+    QCOMPARE(w.base->y(), w.ending->y());
+}
+
+QTEST_MAIN(TestGyx1)
+#include "tst_gyx1.moc"
