@@ -2,6 +2,8 @@
 # Virbo set-up: installs what is missing on Debian 12, configures, builds, and runs or tests.
 #   ./build.sh run     build and start the program (needs a display)
 #   ./build.sh test    build and run the whole test suite offscreen
+#   ./build.sh test --sanitize   the same in a build with AddressSanitizer and UBSan
+#   ./build.sh fuzz [seconds]    runs each libFuzzer target of the pure text code
 #   ./build.sh build   build only
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,6 +11,7 @@ cd "$(dirname "$0")"
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   libgl-dev fonts-liberation2 fonts-dejavu-core)
 TOOLS=(xvfb xdotool imagemagick openbox)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -29,6 +32,15 @@ configure_and_build() {
   cmake --build "$dir" -j"$(nproc)"
 }
 
+run_tests() {
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j"$(nproc)" "${@:2}"
+}
+
+# Any sanitizer report fails the test that shows it.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+
 cmd=${1:-build}
 [ $# -gt 0 ] && shift
 case $cmd in
@@ -43,11 +55,32 @@ case $cmd in
     ;;
   test)
     install_missing "${PACKAGES[@]}" "${TOOLS[@]}"
-    configure_and_build build
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j"$(nproc)" "$@"
+    if [ "${1:-}" = --sanitize ]; then
+      shift
+      configure_and_build build-sanitize -DVIRBO_SANITIZE=ON
+      run_tests build-sanitize "$@"
+    else
+      configure_and_build build
+      run_tests build "$@"
+    fi
+    ;;
+  fuzz)
+    # ./build.sh fuzz [seconds per target]
+    install_missing "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+    seconds=${1:-60}
+    cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIRBO_FUZZ=ON \
+      -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+    cmake --build build-fuzz -j"$(nproc)" --target virbo_fuzzers
+    for target in build-fuzz/fuzz/fuzz_*; do
+      [ -f "$target" ] && [ -x "$target" ] || continue
+      echo "== $(basename "$target") for ${seconds}s"
+      mkdir -p "build-fuzz/corpus/$(basename "$target")"
+      "$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
+        "build-fuzz/corpus/$(basename "$target")"
+    done
     ;;
   *)
-    echo "usage: $0 run|test|build" >&2
+    echo "usage: $0 run|test [--sanitize]|fuzz [seconds]|build" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,52 @@
+#include "common/normalise.h"
+#include "fuzzinput.h"
+
+namespace {
+QString withoutSpaces(QString text)
+{
+    return text.remove(QLatin1Char(' '));
+}
+
+void squeezeHolds(const QString &text)
+{
+    const QString squeezed = squeezeSpaces(text);
+    require(!squeezed.contains(QLatin1String("  ")));
+    require(withoutSpaces(squeezed) == withoutSpaces(text));
+    require(squeezeSpaces(squeezed) == squeezed);
+    require(validUtf16(squeezed));
+}
+
+void fullStopHolds(const QString &text)
+{
+    const NormalisedText result = checkFullStop(text);
+    require(!result.text.isEmpty());
+    const QChar last = result.text.back();
+    require(last == QLatin1Char('.') || last == QLatin1Char('?') || last == QLatin1Char('!'));
+    require(validUtf16(result.text));
+}
+
+void capitalHolds(const QString &text)
+{
+    const QString trimmed = trimSpaces(text);
+    const NormalisedText result = checkCapital(text);
+    require(validUtf16(result.text));
+    if (trimmed.isEmpty()) {
+        require(result.text == text && !result.warn);
+        return;
+    }
+    // Only the first code point may change, and it stays one code point.
+    const qsizetype width = trimmed.at(0).isHighSurrogate() && trimmed.size() > 1 ? 2 : 1;
+    const qsizetype newWidth = result.text.at(0).isHighSurrogate() ? 2 : 1;
+    require(result.text.mid(newWidth) == trimmed.mid(width));
+    require(result.warn == (result.text.left(newWidth) != trimmed.left(width)));
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text = fuzzText(data, size);
+    squeezeHolds(text);
+    fullStopHolds(text);
+    capitalHolds(text);
+    return 0;
+}
