@@ -4,6 +4,7 @@
 #   ./build.sh test    build and run the whole test suite offscreen
 #   ./build.sh test --sanitize   the same in a build with AddressSanitizer and UBSan
 #   ./build.sh fuzz [seconds]    runs each libFuzzer target of the pure text code
+#   ./build.sh package           a Debian package of the program in build/
 #   ./build.sh build   build only
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -12,6 +13,7 @@ PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev 
   libgl-dev fonts-liberation2 fonts-dejavu-core)
 TOOLS=(xvfb xdotool imagemagick openbox)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+PACKAGE_TOOLS=(dpkg-dev file appstream desktop-file-utils)
 
 install_missing() {
   local missing=()
@@ -64,6 +66,14 @@ case $cmd in
       run_tests build "$@"
     fi
     ;;
+  package)
+    # A Debian package in build/, with its run-time dependencies.
+    install_missing "${PACKAGES[@]}" "${PACKAGE_TOOLS[@]}"
+    configure_and_build build
+    appstreamcli validate --no-net packaging/org.example.virbo.metainfo.xml
+    desktop-file-validate packaging/org.example.virbo.desktop
+    (cd build && cpack -G DEB)
+    ;;
   fuzz)
     # ./build.sh fuzz [seconds per target]
     install_missing "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
@@ -80,7 +90,7 @@ case $cmd in
     done
     ;;
   *)
-    echo "usage: $0 run|test [--sanitize]|fuzz [seconds]|build" >&2
+    echo "usage: $0 run|test [--sanitize]|fuzz [seconds]|package|build" >&2
     exit 2
     ;;
 esac
