@@ -11,7 +11,7 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, XK, display
+from Xlib import X, display
 from Xlib.ext import damage, xtest
 
 MENU_TITLE = "Virbo! 14. lecke"
@@ -76,15 +76,13 @@ class Screen:
             time.sleep(0.0005)
         raise RuntimeError("no window %r within %.0f s" % (wanted, timeout))
 
-    def key(self, name, with_alt=False):
-        code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
-        alt = self.d.keysym_to_keycode(XK.string_to_keysym("Alt_L"))
-        if with_alt:
-            xtest.fake_input(self.d, X.KeyPress, alt)
-        xtest.fake_input(self.d, X.KeyPress, code)
-        xtest.fake_input(self.d, X.KeyRelease, code)
-        if with_alt:
-            xtest.fake_input(self.d, X.KeyRelease, alt)
+    def click(self, window_id, x, y):
+        """A left click at x, y pixels of the window's client area."""
+        window = self.d.create_resource_object("window", window_id)
+        origin = window.translate_coords(self.root, 0, 0)
+        xtest.fake_input(self.d, X.MotionNotify, x=-origin.x + x, y=-origin.y + y)
+        xtest.fake_input(self.d, X.ButtonPress, 1)
+        xtest.fake_input(self.d, X.ButtonRelease, 1)
         self.d.sync()
 
 
@@ -104,16 +102,15 @@ def run_once(screen, env, command, title, steps=()):
     process = subprocess.Popen([command], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
-        mapped, painted, _ = screen.wait(title)
+        mapped, painted, window = screen.wait(title)
         figures = {"map": (mapped - begin) * 1000, "paint": (painted - begin) * 1000}
         time.sleep(1.5)
         figures.update(memory(process.pid))
-        for name, keys, wanted in steps:
+        for name, (x, y), wanted in steps:
             time.sleep(0.3)
             pressed = time.perf_counter()
-            for key, alt in keys:
-                screen.key(key, alt)
-            shown, _, _ = screen.wait(wanted)
+            screen.click(window, x, tw(y) + MENU_BAR)
+            shown, _, window = screen.wait(wanted)
             figures[name] = (shown - pressed) * 1000
         return figures
     finally:
@@ -121,18 +118,35 @@ def run_once(screen, env, command, title, steps=()):
         process.wait()
 
 
-# From the menu to each window and back, then the go-to buttons between windows. Keys:
-# the menu's picture buttons lie in tab order from the first one, which has the focus.
+# Places of the buttons clicked, in the windows' twips (15 twips to the pixel) below the
+# menu bar, whose height is near enough for a click in a button 33 pixels high.
+MENU_BAR = 23
+TITLES = {1: ": 1.", 2: ": 2", 3: ": 3", 4: ": 4", 5: ": 5.", 6: ": 6."}
+EXIT_X = {2: 3480, 3: 3480, 4: 3480, 5: 3240, 6: 3240}
+
+
+def tw(twips):
+    return (twips + 7) // 15
+
+
+def menu_button(exercise):
+    return tw(240 + 600), 1200 + 720 * (exercise - 1) + 315
+
+
+def go_to_button(exercise):
+    return tw(6360 + 480 * (exercise - 1) + 240), 240
+
+
+# From the menu to each window and back, then the go-to buttons between windows.
 def menu_steps():
     steps = []
-    for exercise, title in ((2, ": 2"), (3, ": 3"), (4, ": 4"), (5, ": 5."), (6, ": 6.")):
-        keys = [("Tab", False)] * (exercise - 1) + [("space", False)]
-        steps.append(("menu to %d" % exercise, keys, title))
-        steps.append(("exit %d to menu" % exercise, [("e", True)], MENU_TITLE))
-    steps.append(("menu to 1", [("space", False)], ": 1."))
-    for target, title in ((2, ": 2"), (5, ": 5."), (6, ": 6."), (1, ": 1."), (4, ": 4"),
-                          (6, ": 6."), (5, ": 5."), (1, ": 1.")):
-        steps.append(("go to %d" % target, [(str(target), True)], title))
+    for exercise in (2, 3, 4, 5, 6):
+        steps.append(("menu to %d" % exercise, menu_button(exercise), TITLES[exercise]))
+        steps.append(("exit %d to menu" % exercise, (tw(EXIT_X[exercise] + 540), 240),
+                      MENU_TITLE))
+    steps.append(("menu to 1", menu_button(1), TITLES[1]))
+    for target in (2, 5, 6, 1, 4, 6, 5, 1):
+        steps.append(("go to %d" % target, go_to_button(target), TITLES[target]))
     return steps
 
 
