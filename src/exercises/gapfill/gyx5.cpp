@@ -1,6 +1,26 @@
 #include "gyx5.h"
 
+#include "common/appstate.h"
+#include "common/checked.h"
+#include "common/colours.h"
 #include "common/controls.h"
+#include "common/fieldchecks.h"
+#include "common/guard.h"
+#include "common/keymapper.h"
+#include "common/normalise.h"
+#include "common/switchfield.h"
+#include "common/toolkit.h"
+#include "common/twips.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 const FrameLayout &frameLayout()
@@ -33,10 +53,317 @@ const FrameLayout &frameLayout()
     };
     return frame;
 }
+
+const QColor pieceBackground(0xF0, 0xF0, 0xF0);
+const QColor gapBackground(0xFF, 0xC0, 0xBB); // the open colour of scheme "al"
+const QColor comboBackground(0x00, 0xC0, 0x00);
+const QString gapScheme = QStringLiteral("al");
+
+// The text sits inside the frame drawn from (120, 1080) to (9120, 4560).
+constexpr int frameLeft = 120, frameTop = 1080, frameRight = 9120, frameBottom = 4560;
+constexpr int framePadding = 120;
+// A piece is as wide as its text plus the field's inner margins.
+constexpr int pieceMargin = 90;
+
+QString arrayName(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
 } // namespace
 
 Gyx5::Gyx5(AppState &state, Toolkit &toolkit, Navigator &navigator)
     : ExerciseWindow(state, toolkit, navigator, frameLayout())
 {
+    InitColours(state.palettes);
+    buildControls();
+    buildText();
+    const int widestSubject = widestRowOfAnySubject();
+    for (const Ex5Field &field : ex5Layout)
+        if (field.name.kind == Ex5Field::Kind::Piece)
+            checkedAt(pieces, field.name.index)->setText(QString::fromUtf8(field.text));
+    buildFrameLines(std::max(widestSubject, arrangeRows()));
+    setTabOrderOfWindow();
+
+    connect(startButton, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
+    connect(solutionButton, &QPushButton::clicked, this,
+            [this] { guarded([&] { showSolution(); }); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { guarded([&] { check(); }); });
+    connect(combo, &QComboBox::activated, this, [this] { guarded([&] { chooseSubject(); }); });
+    // Sent after the field's own focus handling, which selects the whole text on Tab.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        guarded([&] {
+            const auto found = std::find(gaps.begin(), gaps.end(), now);
+            if (found != gaps.end())
+                gapGotFocus(int(found - gaps.begin()));
+        });
+    });
+
     finishLoad(frameLayout().captionSuffix);
+}
+
+void Gyx5::buildControls()
+{
+    const QFont buttonFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
+    startButton = makeButton(area(), "Command1", QStringLiteral("&Start"), twRect(0, 0, 1095, 495),
+                             buttonFont);
+    solutionButton = makeButton(area(), "Command4", QStringLiteral("S&olution"),
+                                twRect(1080, 0, 1095, 495), buttonFont);
+    nextButton = makeButton(area(), "Command2", QStringLiteral("&Next"),
+                            twRect(4080, 4800, 1095, 495), buttonFont);
+    nextButton->setEnabled(false);
+    setDefaultButton(nextButton);
+
+    makeLabel(area(), "Label2", QStringLiteral("5. Fill in the gaps."), twRect(240, 720, 5175, 375),
+              font());
+
+    combo = new QComboBox(area());
+    combo->setObjectName(QStringLiteral("Combo1"));
+    combo->setAccessibleName(QStringLiteral("Subject"));
+    combo->setGeometry(twRect(4560, 600, 2295, 420));
+    combo->setFont(font());
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    for (const char *subject : ex5Subjects)
+        combo->addItem(QString::fromUtf8(subject));
+    setColours(combo, comboBackground, Qt::black);
+}
+
+void Gyx5::buildText()
+{
+    const QFont pieceFont = layoutFont(QStringLiteral("Times New Roman"), 12, false);
+    const QFont gapFont = layoutFont(QStringLiteral("Times New Roman"), 12);
+    int pieceNo = 0;
+    for (const Ex5Field &field : ex5Layout) {
+        const int n = field.name.index;
+        const QRect place = twRect(field.left, field.rowTop, field.width, field.height);
+        if (field.name.kind == Ex5Field::Kind::Gap) {
+            QLineEdit *gap =
+                makeLineEdit(area(), arrayName("Text1", n).toLatin1().constData(),
+                             QStringLiteral("Gap %1").arg(n + 1), place, gapFont, field.align);
+            gap->setText(QString::fromUtf8(field.text));
+            // Open in look, but no typing before the first Start.
+            setColours(gap, gapBackground, Qt::black);
+            gap->setReadOnly(true);
+            KeyMapper::install(gap, MapKey);
+            checkedAt(gaps, n) = gap;
+        } else {
+            QLineEdit *piece = makeLineEdit(area(), arrayName("Text2", n).toLatin1().constData(),
+                                            QStringLiteral("Text part %1").arg(++pieceNo), place,
+                                            pieceFont, field.align);
+            piece->setFrame(false);
+            // The second piece takes typing; nothing checks it and Start rewrites it.
+            piece->setReadOnly(n != 1);
+            setColours(piece, pieceBackground, Qt::black);
+            checkedAt(pieces, n) = piece;
+        }
+    }
+}
+
+void Gyx5::buildFrameLines(int widestRow)
+{
+    // The designed frame is widened where a row of text would reach it.
+    const int left = tw(frameLeft), top = tw(frameTop), bottom = tw(frameBottom);
+    const int right = std::max(tw(frameRight), widestRow + tw(framePadding));
+    // Lines three pixels thick, centred on the frame's edges.
+    struct Line
+    {
+        const char *name;
+        QFrame::Shape shape;
+        QRect place;
+    };
+    const std::array<Line, 4> lines{{
+        {"Line1", QFrame::HLine, QRect(left - 1, top - 1, right - left + 3, 3)},
+        {"Line2", QFrame::VLine, QRect(right - 1, top - 1, 3, bottom - top + 3)},
+        {"Line3", QFrame::HLine, QRect(left - 1, bottom - 1, right - left + 3, 3)},
+        {"Line4", QFrame::VLine, QRect(left - 1, top - 1, 3, bottom - top + 3)},
+    }};
+    for (const Line &line : lines) {
+        auto *frame = new QFrame(area());
+        frame->setObjectName(QLatin1String(line.name));
+        frame->setFrameShape(line.shape);
+        frame->setFrameShadow(QFrame::Plain);
+        frame->setLineWidth(3);
+        frame->setGeometry(line.place);
+    }
+}
+
+void Gyx5::setTabOrderOfWindow()
+{
+    QList<QWidget *> order(gaps.begin(), gaps.end());
+    order << startButton << solutionButton << exitButton() << nextButton << helpButton()
+          << charButton() << combo;
+    for (QLineEdit *piece : pieces)
+        if (piece)
+            order << piece;
+    for (int exercise = 1; exercise <= 6; ++exercise)
+        order << goToButton(exercise);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+int Gyx5::arrangeRows()
+{
+    // A row starts where its first field was designed and its fields follow without holes:
+    // the gaps keep their designed widths, each piece is as wide as its text. The designed
+    // piece widths were drawn for other fonts and for one subject only.
+    int widest = 0;
+    int rowTop = -1;
+    int x = 0;
+    for (const Ex5Field &field : ex5Layout) {
+        if (field.rowTop != rowTop) {
+            rowTop = field.rowTop;
+            x = tw(field.left);
+        }
+        const bool isGap = field.name.kind == Ex5Field::Kind::Gap;
+        QLineEdit *widget =
+            isGap ? checkedAt(gaps, field.name.index) : checkedAt(pieces, field.name.index);
+        const int width = isGap ? tw(field.width)
+                                : QFontMetrics(widget->font()).horizontalAdvance(widget->text()) +
+                                      tw(pieceMargin);
+        widget->setGeometry(x, tw(rowTop), width, tw(field.height));
+        x += width;
+        widest = std::max(widest, x);
+    }
+    return widest;
+}
+
+int Gyx5::widestRowOfAnySubject()
+{
+    int widest = 0;
+    for (int subject = 0; subject < ex5SubjectCount; ++subject) {
+        writeSubjectTexts(subject);
+        widest = std::max(widest, arrangeRows());
+    }
+    return widest;
+}
+
+void Gyx5::writeSubjectTexts(int subject)
+{
+    for (const Ex5SubjectText &row : ex5SubjectTexts)
+        checkedAt(pieces, row.piece)->setText(QString::fromUtf8(checkedAt(row.bySubject, subject)));
+}
+
+QWidget *Gyx5::answerField()
+{
+    QLineEdit *gap = checkedAt(gaps, currentGap);
+    return gap->isReadOnly() ? nullptr : gap;
+}
+
+QLineEdit &Gyx5::current() const
+{
+    return *checkedAt(gaps, currentGap);
+}
+
+const QString &Gyx5::expectedAnswer() const
+{
+    const std::array<const Ex5GapTexts *, ex5SubjectCount> answers{&ex5AnswersThey, &ex5AnswersWe,
+                                                                   &ex5AnswersYou};
+    return checkedAt(*checkedAt(answers, subjectNo), currentGap);
+}
+
+void Gyx5::chooseSubject()
+{
+    const QString text = combo->currentText();
+    for (int subject = 0; subject < ex5SubjectCount; ++subject)
+        if (text == QString::fromUtf8(ex5Subjects[subject]))
+            subjectNo = subject;
+    startButton->setEnabled(true);
+    startButton->setFocus();
+}
+
+void Gyx5::start()
+{
+    allista(ex5StartTexts);
+    ige3lista(ex5AnswersThey);
+    ige1lista(ex5AnswersWe);
+    ige1blista(ex5AnswersYou);
+    for (int n = 0; n < int(gaps.size()); ++n) {
+        QLineEdit &gap = *gaps[n];
+        gap.setText(checkedAt(ex5StartTexts, n));
+        // Locked first, so that switching opens it whatever state it was in.
+        gap.setReadOnly(true);
+        SwitchField(gap, state.palettes, gapScheme);
+    }
+    doneCount = 0;
+    writeSubjectTexts(subjectNo);
+    arrangeRows();
+    startButton->setEnabled(false);
+    nextButton->setEnabled(true);
+    focusGap(0);
+}
+
+void Gyx5::gapGotFocus(int gap)
+{
+    currentGap = gap;
+    current().setCursorPosition(int(current().text().size()));
+}
+
+void Gyx5::focusGap(int gap)
+{
+    checkedAt(gaps, gap)->setFocus();
+    // Also when the window is not active and no focus event comes.
+    gapGotFocus(gap);
+}
+
+void Gyx5::check()
+{
+    sp();
+    const QString answer = trimSpaces(current().text());
+    if (current().isReadOnly())
+        dodo();
+    else if (answer == expectedAnswer())
+        Oke();
+    else
+        Hiba();
+}
+
+void Gyx5::sp()
+{
+    SqueezeSpaces(current());
+}
+
+void Gyx5::Oke()
+{
+    SwitchField(current(), state.palettes, gapScheme);
+    ++doneCount;
+    if (doneCount == int(gaps.size())) {
+        toolkit.messageBox(this, Toolkit::Icon::Stop, state.msgTitle,
+                           QStringLiteral("You have completed the exercise. If you want to "
+                                          "restart it, click the \"Restart\" button."));
+        nextButton->setEnabled(false);
+        startButton->setEnabled(true);
+        startButton->setText(QStringLiteral("&Restart"));
+        startButton->setFocus();
+    } else {
+        dodo();
+    }
+}
+
+void Gyx5::Hiba()
+{
+    toolkit.beep();
+    toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle, state.msgWrong);
+    focusGap(currentGap);
+}
+
+void Gyx5::dodo()
+{
+    // At most once round, so that it ends even when no gap is open.
+    const int count = int(gaps.size());
+    for (int step = 1; step <= count; ++step) {
+        const int gap = (currentGap + step) % count;
+        if (!gaps[gap]->isReadOnly()) {
+            focusGap(gap);
+            return;
+        }
+    }
+}
+
+void Gyx5::showSolution()
+{
+    if (current().isReadOnly())
+        return;
+    toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle,
+                       QStringLiteral("The correct solution is: ") + expectedAnswer());
+    focusGap(currentGap);
 }
