@@ -1,0 +1,162 @@
+#include "exercises/drill/alak.h"
+#include "exercises/drill/ex3material.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <stdexcept>
+
+using Fill = void (*)(QList<QString> &);
+Q_DECLARE_METATYPE(Fill)
+
+class TestEx3Material : public QObject
+{
+    Q_OBJECT
+private slots:
+    void listsWrittenAfresh_data();
+    void listsWrittenAfresh();
+    void sentencePieces();
+    void plusTextsOnlyForThreeItems();
+    void recordLines_data();
+    void recordLines();
+    void persons_data();
+    void persons();
+    void badIndices();
+};
+
+void TestEx3Material::listsWrittenAfresh_data()
+{
+    QTest::addColumn<Fill>("fill");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("itemIndex");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("haromalista") << Fill(haromalista) << 50 << 20 << "Milyen könyveket ";
+    QTest::newRow("haromblista") << Fill(haromblista) << 50 << 3 << " a kávédba?";
+    QTest::newRow("haromiglista") << Fill(haromiglista) << 50 << 37 << "játszik";
+    QTest::newRow("haromklista") << Fill(haromklista) << 10 << 9 << "ajánljátok";
+}
+
+// A list left over from a run, with used items emptied and stale entries, comes back whole.
+void TestEx3Material::listsWrittenAfresh()
+{
+    QFETCH(Fill, fill);
+    QFETCH(int, size);
+    QFETCH(int, itemIndex);
+    QFETCH(QString, entry);
+    for (int oldSize : {0, 70}) {
+        QList<QString> list(oldSize, QStringLiteral("stale"));
+        if (oldSize > itemIndex)
+            list[itemIndex].clear();
+        fill(list);
+        QCOMPARE(list.size(), size);
+        QCOMPARE(list.at(itemIndex), entry);
+        QVERIFY(!list.contains(QString()));
+        QVERIFY(!list.contains(QStringLiteral("stale")));
+    }
+}
+
+// The record line is gapBefore + answer + gapAfter, so the spaces must sit where they join.
+void TestEx3Material::sentencePieces()
+{
+    QList<QString> gapBefore, gapAfter, verbList;
+    haromalista(gapBefore);
+    haromblista(gapAfter);
+    haromiglista(verbList);
+    for (int item = 0; item < ex3ItemCount; ++item) {
+        const QString before = gapBefore.at(item), after = gapAfter.at(item);
+        QVERIFY2(before.endsWith(u' ') && !before.startsWith(u' ') && !before.contains(u"  "),
+                 qPrintable(before));
+        QVERIFY2(after == u"?" || (after.startsWith(u' ') && after.endsWith(u'?')),
+                 qPrintable(after));
+        QVERIFY2(!verbList.at(item).isEmpty() && !verbList.at(item).contains(u' '),
+                 qPrintable(verbList.at(item)));
+    }
+}
+
+void TestEx3Material::plusTextsOnlyForThreeItems()
+{
+    for (int item = -1; item <= ex3ItemCount; ++item) {
+        QCOMPARE(!ex3PlusGapBefore(item).isEmpty(), item == 6 || item == 7);
+        QCOMPARE(!ex3PlusGapAfter(item).isEmpty(), item == 3);
+    }
+}
+
+void TestEx3Material::recordLines_data()
+{
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<int>("itemIndex");
+    QTest::addColumn<int>("personNo");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("normal 0, ő") << false << 0 << 2 << "Melyik süteményt kéri?";
+    QTest::newRow("normal 3, te") << false << 3 << 1 << "Mennyi cukrot teszel a kávédba?";
+    QTest::newRow("normal 6, ti") << false << 6 << 4 << "Ti melyik gyümölcsöt szeretitek?";
+    QTest::newRow("Plus 3, ők") << true << 3 << 5 << "Mennyi cukrot tesznek a kávéba?";
+    QTest::newRow("Plus 6, mi") << true << 6 << 3 << "Melyik gyümölcsöt szeretjük?";
+    QTest::newRow("Plus 7, te") << true << 7 << 1 << "Milyen bort veszel?";
+    QTest::newRow("Plus 20, te") << true << 20 << 1 << "Milyen könyveket olvasol?";
+    QTest::newRow("Plus 49, te") << true << 49 << 1 << "Melyik vendéget vezeted az asztalhoz?";
+}
+
+void TestEx3Material::recordLines()
+{
+    QFETCH(bool, plus);
+    QFETCH(int, itemIndex);
+    QFETCH(int, personNo);
+    QFETCH(QString, line);
+    QList<QString> gapBefore, gapAfter, verbList;
+    haromalista(gapBefore);
+    haromblista(gapAfter);
+    haromiglista(verbList);
+    if (plus)
+        applyPlusTexts(gapBefore, gapAfter, itemIndex);
+    const QString ending = alak(verbList, itemIndex, personNo);
+    QCOMPARE(gapBefore.at(itemIndex) + verbList.at(itemIndex) + ending + gapAfter.at(itemIndex),
+             line);
+}
+
+void TestEx3Material::persons_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("artwork");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("én") << 0 << "person0.svg"
+                        << "Person: én, I";
+    QTest::newRow("te") << 1 << "person1.svg"
+                        << "Person: te, you singular";
+    QTest::newRow("ő") << 2 << "person2.svg"
+                       << "Person: ő, he or she";
+    QTest::newRow("mi") << 3 << "person3.svg"
+                        << "Person: mi, we";
+    QTest::newRow("ti") << 4 << "person4.svg"
+                        << "Person: ti, you plural";
+    QTest::newRow("ők") << 5 << "person5.svg"
+                        << "Person: ők, they";
+}
+
+void TestEx3Material::persons()
+{
+    QFETCH(int, index);
+    QFETCH(QString, artwork);
+    QFETCH(QString, description);
+    QCOMPARE(personArtwork(index), artwork);
+    QVERIFY(QFile::exists(QStringLiteral(":/") + artwork));
+    QCOMPARE(personDescription(index), description);
+}
+
+void TestEx3Material::badIndices()
+{
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, fixedPerson(-1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, fixedPerson(ex3NormalCount));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, personArtwork(-1));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, personArtwork(6));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, personDescription(6));
+    // Plus texts land only in entries that exist.
+    QList<QString> gapBefore(3), gapAfter(3);
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, applyPlusTexts(gapBefore, gapAfter, 6));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, applyPlusTexts(gapBefore, gapAfter, 3));
+    QCOMPARE(gapBefore, QList<QString>(3));
+    QCOMPARE(gapAfter, QList<QString>(3));
+}
+
+QTEST_GUILESS_MAIN(TestEx3Material)
+#include "tst_ex3material.moc"
