@@ -1,1 +1,2 @@
-# virbo_test(<name> ${CMAKE_CURRENT_LIST_DIR}/tst_<name>.cpp)
+virbo_test(gyx2 ${CMAKE_CURRENT_LIST_DIR}/tst_gyx2.cpp)
+virbo_test(gyx2run ${CMAKE_CURRENT_LIST_DIR}/tst_gyx2run.cpp)

@@ -1,9 +1,25 @@
 #include "gyx2.h"
 
 #include "common/appstate.h"
+#include "common/checked.h"
 #include "common/controls.h"
+#include "common/fieldchecks.h"
+#include "common/guard.h"
+#include "common/keymap.h"
+#include "common/keymapper.h"
+#include "common/normalise.h"
+#include "common/picture.h"
+#include "common/toolkit.h"
+#include "common/twips.h"
 
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 const FrameLayout &frameLayout()
@@ -35,11 +51,373 @@ const FrameLayout &frameLayout()
     };
     return frame;
 }
+
+const QColor white(0xFF, 0xFF, 0xFF);
+const QColor black(0x00, 0x00, 0x00);
+const QColor transparent; // no background of its own: the teal shows through
+
+QString captionSuffix(int exercise)
+{
+    return QStringLiteral(": %1").arg(exercise);
+}
+
+// The instruction in Label2: the longer wording at opening, the shorter after a change.
+QString instructionAtOpening(int exercise)
+{
+    switch (exercise) {
+    case 2:
+        return QStringLiteral("2. Answer the questions using the words in brackets.");
+    case 3:
+        return QStringLiteral(
+            "3. Put in the correct form of the verb. Pay attention to the person.");
+    default:
+        return QStringLiteral("4. Make sentences. Use reported speech.");
+    }
+}
+
+QString instructionAfterChange(int exercise)
+{
+    switch (exercise) {
+    case 2:
+        return QStringLiteral("2. Answer the questions. Use the words in brackets.");
+    case 3:
+        return QStringLiteral("3. Put in the correct form of the verb.");
+    default:
+        return QStringLiteral("4. Make sentences. Use reported speech.");
+    }
+}
+
+const QString endOfRunText = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
+    "button.");
+// vege's wording has always lacked the space before the quote.
+const QString vegeText = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" "
+    "button.");
+
+// Whatever brings the focus to the field (Tab selects all by default), the caret goes after
+// its last character.
+class CaretToEnd : public QObject
+{
+public:
+    explicit CaretToEnd(QLineEdit *field) : QObject(field), field(field)
+    {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        watched->event(event);
+        field->deselect();
+        field->end(false);
+        return true;
+    }
+
+private:
+    QLineEdit *field;
+};
 } // namespace
 
 Gyx2::Gyx2(AppState &state, Toolkit &toolkit, Navigator &navigator)
     : ExerciseWindow(state, toolkit, navigator, frameLayout())
 {
+    buildArea();
+    showLayoutAtOpening();
     goToButton(state.exerciseMode)->setEnabled(false);
-    finishLoad(QStringLiteral(": %1").arg(state.exerciseMode));
+    finishLoad(captionSuffix(state.exerciseMode));
+}
+
+void Gyx2::buildArea()
+{
+    const QFont sans975 = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
+    const QFont sans12 = layoutFont(QStringLiteral("MS Sans Serif"), 12);
+    const QFont serif12 = layoutFont(QStringLiteral("MS Serif"), 12);
+    const QFont arial12 = layoutFont(QStringLiteral("Arial"), 12);
+    const QFont arial135 = layoutFont(QStringLiteral("Arial"), 13.5);
+
+    // Painted on the background, mostly behind Start.
+    auto *corner =
+        new Picture(area(), "corner", QStringLiteral("Decoration"), QStringLiteral("corner.svg"));
+    corner->setGeometry(twRect(0, 0, 480, 480));
+
+    Command1 =
+        makeButton(area(), "Command1", QStringLiteral("&Start"), twRect(0, 0, 1215, 495), sans975);
+    Command8 = makeButton(area(), "Command8", QStringLiteral("So&lution"),
+                          twRect(2280, 0, 1215, 495), sans975);
+
+    // As wide as the transcript below: the longest instruction needs more than 6615 twips
+    // in the substitute font.
+    Label2 = makeLabel(area(), "Label2", QString(), twRect(240, 600, 8775, 375), arial12);
+    setColours(Label2, transparent, white);
+
+    Text4 = makeTextArea(area(), "Text4", QStringLiteral("Transcript"),
+                         twRect(240, 960, 8775, 2175), serif12);
+    setColours(Text4, QColor(0xC0, 0xFF, 0xC0), black);
+    Text4->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    Text4->setTabChangesFocus(true);
+
+    Label7 = makeLabel(area(), "Label7", QString(), twRect(120, 3360, 1695, 375), sans12,
+                       Qt::AlignHCenter);
+    Label3 = makeLabel(area(), "Label3", QString(), twRect(1800, 3360, 6135, 375), serif12);
+    Label6 = makeLabel(area(), "Label6", QString(), twRect(6960, 3360, 2175, 375), sans12,
+                       Qt::AlignHCenter);
+    for (QLabel *label : {Label7, Label3, Label6})
+        setColours(label, transparent, white);
+
+    Text1 = makeLineEdit(area(), "Text1", QStringLiteral("Answer"), twRect(240, 3960, 8895, 405),
+                         serif12, Qt::AlignHCenter);
+    setColours(Text1, white, black);
+    Text3 = makeLineEdit(area(), "Text3", QStringLiteral("Question before the gap"),
+                         twRect(600, 3960, 3615, 435), arial135, Qt::AlignRight);
+    Text3->setReadOnly(true);
+    Text2 = makeLineEdit(area(), "Text2", QStringLiteral("Verb"), twRect(4200, 3960, 1815, 435),
+                         arial135, Qt::AlignHCenter);
+    setColours(Text2, QColor(0xFF, 0x00, 0x00), white);
+    Text5 = makeLineEdit(area(), "Text5", QStringLiteral("Question after the gap"),
+                         twRect(6000, 3960, 2655, 435), arial135, Qt::AlignLeft);
+    Text5->setReadOnly(true);
+    for (QLineEdit *field : {Text1, Text2}) {
+        KeyMapper::install(field, MapKey);
+        new CaretToEnd(field);
+    }
+
+    Command2 = makeButton(area(), "Command2", QStringLiteral("&Next"),
+                          twRect(4080, 4440, 1215, 495), sans975);
+    Command2->setEnabled(false);
+    setDefaultButton(Command2);
+
+    Label1 = makeLabel(area(), "Label1",
+                       QStringLiteral("If you want to practise with an extended variant of the "
+                                      "selected exercise, click the \"Plus\" button."),
+                       twRect(3120, 4920, 5055, 615), sans975, Qt::AlignHCenter);
+    setColours(Label1, QColor(0x00, 0x00, 0x40), QColor(0xFF, 0xFF, 0xC0));
+    setSingleBorder(Label1);
+    Plus =
+        makeButton(area(), "Plus", QStringLiteral("&Plus"), twRect(8160, 4920, 975, 495), sans975);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
+    connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { next(); }); });
+    connect(Command8, &QPushButton::clicked, this, [this] { guarded([&] { solution(); }); });
+    connect(Plus, &QPushButton::clicked, this, [this] { guarded([&] { plus(); }); });
+    // The last line of the transcript stays in view.
+    connect(Text4, &QPlainTextEdit::textChanged, this,
+            [this] { guarded([&] { Text4->moveCursor(QTextCursor::End); }); });
+}
+
+void Gyx2::showLayoutAtOpening()
+{
+    const bool verbDrill = state.exerciseMode == 3;
+    Label2->setText(instructionAtOpening(state.exerciseMode));
+    Text1->setVisible(!verbDrill);
+    for (QLineEdit *field : {Text3, Text2, Text5})
+        field->setVisible(verbDrill);
+}
+
+QWidget *Gyx2::answerField()
+{
+    return answerLine();
+}
+
+QLineEdit *Gyx2::answerLine() const
+{
+    return state.exerciseMode == 3 ? Text2 : Text1;
+}
+
+void Gyx2::goTo(int exercise)
+{
+    if (exercise >= 2 && exercise <= 4)
+        changeExercise(exercise);
+    else
+        ExerciseWindow::goTo(exercise);
+}
+
+void Gyx2::start()
+{
+    Command2->setEnabled(true);
+    setDefaultButton(Command2);
+    const RunPlan plan = run.prepare(state.exerciseMode);
+    pickItem(plan.lo, plan.hi);
+    if (run.plusMode == 0)
+        Plus->show();
+    answerField()->setFocus();
+    Command1->setEnabled(false);
+}
+
+void Gyx2::pickItem(int lo, int hi)
+{
+    if (run.doneCount >= run.itemCount) {
+        toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle, endOfRunText);
+        Command2->setEnabled(false);
+        run.doneCount = 0;
+        run.itemCount = 0;
+        Command1->setEnabled(true);
+        Command1->setText(QStringLiteral("&Restart"));
+        Command1->setFocus();
+        return;
+    }
+    run.itemIndex = toolkit.drawFrom(run.unasked(state.exerciseMode, lo, hi));
+    const int i = run.itemIndex;
+    switch (state.exerciseMode) {
+    case 2:
+        Text1->setText(QStringLiteral(" "));
+        Label3->setText(QStringLiteral("  ") + checkedAt(run.ex2Questions, i));
+        Label6->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords, i) + QStringLiteral(")"));
+        break;
+    case 4:
+        Text1->setText(QStringLiteral(" "));
+        Label3->setText(QStringLiteral("  ") + checkedAt(run.directSentences, i));
+        Label6->setText(QStringLiteral("(") + checkedAt(run.sayVerbs, i) + QStringLiteral(")"));
+        Label7->setText(checkedAt(run.speakers, i) + QStringLiteral(":"));
+        break;
+    }
+    focusAtEnd(Text1);
+}
+
+// The step after a right answer: the next item from the range of the variant in force.
+void Gyx2::pickNext()
+{
+    const RunPlan plan = runPlan(state.exerciseMode, run.plusMode);
+    pickItem(plan.lo, plan.hi);
+}
+
+void Gyx2::next()
+{
+    SqueezeSpaces(*Text1);
+    if (state.exerciseMode != 3) {
+        CheckFullStop(*Text1, toolkit, state);
+        CheckCapital(*Text1, toolkit, state);
+    }
+    if (trimSpaces(answerLine()->text()) == run.expectedAnswer(state.exerciseMode))
+        rightAnswer();
+    else
+        wrongAnswer();
+}
+
+void Gyx2::rightAnswer()
+{
+    // Past the counted items (after Plus or a change of exercise) the answer ends the run.
+    if (run.itemIndex >= run.itemCount) {
+        vege();
+        return;
+    }
+    appendToTranscript(trimSpaces(Text1->text()));
+    ++run.doneCount;
+    if (state.exerciseMode == 2)
+        uj();
+    else
+        uj4();
+}
+
+void Gyx2::wrongAnswer()
+{
+    toolkit.beep();
+    toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle, state.msgWrong);
+}
+
+void Gyx2::uj()
+{
+    checkedAt(run.ex2Questions, run.itemIndex) = QString();
+    pickNext();
+    // Only the first question of a run keeps the indent PickItem gives it.
+    Label6->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords, run.itemIndex) +
+                    QStringLiteral(")"));
+    Label3->setText(checkedAt(run.ex2Questions, run.itemIndex));
+}
+
+void Gyx2::uj4()
+{
+    checkedAt(run.sayVerbs, run.itemIndex) = QString();
+    pickNext();
+}
+
+void Gyx2::vege()
+{
+    toolkit.beep();
+    Command2->setEnabled(false);
+    toolkit.messageBox(this, Toolkit::Icon::Stop, state.msgTitle, vegeText);
+    Command1->setEnabled(true);
+    Command1->setText(QStringLiteral("&Restart"));
+    for (QLineEdit *field : {Text2, Text1, Text3, Text5})
+        field->clear();
+    Label3->clear();
+    run.doneCount = 0;
+    Command1->setFocus();
+}
+
+void Gyx2::solution()
+{
+    if (!Command2->isEnabled())
+        return;
+    toolkit.messageBox(this, Toolkit::Icon::Information, state.msgTitle,
+                       QStringLiteral("The correct solution is: ") +
+                           run.expectedAnswer(state.exerciseMode));
+    answerField()->setFocus();
+}
+
+void Gyx2::plus()
+{
+    run.plusMode = 1;
+    run.itemCount = 0;
+    run.doneCount = 0;
+    Text4->clear();
+    Text1->clear();
+    Command1->setEnabled(true);
+    Command1->setFocus();
+    for (QLineEdit *field : {Text2, Text3, Text5})
+        field->clear();
+    Label1->hide();
+    for (QLabel *label : {Label3, Label6, Label7})
+        label->clear();
+    Plus->hide();
+}
+
+void Gyx2::changeExercise(int exercise)
+{
+    state.exerciseMode = exercise;
+    run.plusMode = 0;
+    run.doneCount = 0;
+    run.itemCount = 0;
+    Plus->show();
+    enabl();
+    goToButton(exercise)->setEnabled(false);
+    Command1->setEnabled(true);
+    Command1->setFocus();
+    Text4->clear();
+    setCaption(captionSuffix(exercise));
+
+    const bool verbDrill = exercise == 3;
+    Label2->setText(instructionAfterChange(exercise));
+    Label3->clear();
+    Label6->clear();
+    Label7->clear();
+    if (!verbDrill) {
+        Label3->show();
+        Label6->show();
+        Label7->setVisible(exercise == 4);
+    }
+    Text1->setVisible(!verbDrill);
+    for (QLineEdit *field : {Text3, Text2, Text5})
+        field->setVisible(verbDrill);
+}
+
+void Gyx2::enabl()
+{
+    for (int exercise = 1; exercise <= 6; ++exercise)
+        goToButton(exercise)->setEnabled(true);
+}
+
+void Gyx2::appendToTranscript(const QString &line)
+{
+    QTextCursor end(Text4->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(line + QLatin1Char('\n'));
+}
+
+void Gyx2::focusAtEnd(QLineEdit *field)
+{
+    field->setFocus();
+    field->end(false);
 }

@@ -1,10 +1,63 @@
 #pragma once
 
+#include "drillrun.h"
+
 #include "common/exercisewindow.h"
 
-// The question-drill window of exercises 2, 3 and 4.
+class Picture;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The question-drill window of exercises 2, 3 and 4: one run engine over the material of the
+// exercise that exerciseMode names. The go-to buttons 2, 3 and 4 switch it in place.
 class Gyx2 : public ExerciseWindow
 {
 public:
     Gyx2(AppState &state, Toolkit &toolkit, Navigator &navigator);
+
+protected:
+    QWidget *answerField() override;
+    void goTo(int exercise) override;
+
+private:
+    void buildArea();
+    QLineEdit *answerLine() const;
+    void showLayoutAtOpening();
+
+    // The run engine.
+    void start();
+    void pickItem(int lo, int hi);
+    void pickNext();
+    void next();
+    void rightAnswer();
+    void wrongAnswer();
+    void uj();
+    void uj4();
+    void vege();
+    void solution();
+    void plus();
+
+    void changeExercise(int exercise);
+    void enabl();
+    void appendToTranscript(const QString &line);
+    void focusAtEnd(QLineEdit *field);
+
+    DrillRun run;
+
+    QPushButton *Command1;
+    QPushButton *Command8;
+    QLabel *Label2;
+    QPlainTextEdit *Text4;
+    QLabel *Label7;
+    QLabel *Label3;
+    QLabel *Label6;
+    QLineEdit *Text1;
+    QLineEdit *Text3;
+    QLineEdit *Text2;
+    QLineEdit *Text5;
+    QPushButton *Command2;
+    QLabel *Label1;
+    QPushButton *Plus;
 };

@@ -1,0 +1,233 @@
+#include "drillfixture.h"
+
+#include "exercises/gapfill/gyx5.h"
+
+#include <QPalette>
+#include <QPointer>
+#include <QScrollBar>
+
+namespace {
+const QString opening2 = QStringLiteral("2. Answer the questions using the words in brackets.");
+const QString opening3 =
+    QStringLiteral("3. Put in the correct form of the verb. Pay attention to the person.");
+const QString opening4 = QStringLiteral("4. Make sentences. Use reported speech.");
+
+bool shown(const QWidget *widget)
+{
+    return !widget->isHidden();
+}
+} // namespace
+
+class TestGyx2 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initTestFonts(); }
+    void layoutAtOpening_data();
+    void layoutAtOpening();
+    void changeInPlace_data();
+    void changeInPlace();
+    void changeAndBackKeepsTheAnswer();
+    void otherGoToButtonsLeave();
+    void focusFollowsTheExercise_data();
+    void focusFollowsTheExercise();
+    void keysAndCaret();
+    void transcriptFollowsItsLastLine();
+};
+
+void TestGyx2::layoutAtOpening_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("instruction");
+    QTest::newRow("2") << 2 << opening2;
+    QTest::newRow("3") << 3 << opening3;
+    QTest::newRow("4") << 4 << opening4;
+}
+
+void TestGyx2::layoutAtOpening()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, instruction);
+    Drill drill(exercise);
+    QCOMPARE(drill.label("Label2")->text(), instruction);
+    QCOMPARE(shown(drill.field("Text1")), exercise != 3);
+    for (const char *name : {"Text3", "Text2", "Text5"}) {
+        QCOMPARE(shown(drill.field(name)), exercise == 3);
+        QCOMPARE(drill.field(name)->text(), QString());
+    }
+    for (const char *name : {"Label3", "Label6", "Label7"})
+        QCOMPARE(drill.label(name)->text(), QString());
+    QVERIFY(shown(drill.label("Label1")));
+    QVERIFY(shown(drill.button("Plus")));
+    QVERIFY(!drill.button("Command2")->isEnabled());
+    QVERIFY(drill.button("Command1")->isEnabled());
+    QCOMPARE(drill.button("Command1")->text(), QStringLiteral("&Start"));
+    QVERIFY(drill.field("Text3")->isReadOnly() && drill.field("Text5")->isReadOnly());
+    QVERIFY(!drill.transcript()->isReadOnly());
+    // White writing on the teal of the window.
+    QCOMPARE(drill.window->centralWidget()->palette().color(QPalette::Window),
+             QColor(0x00, 0x80, 0x80));
+    for (const char *name : {"Label2", "Label3", "Label6", "Label7"})
+        QCOMPARE(drill.label(name)->palette().color(QPalette::WindowText), QColor(Qt::white));
+}
+
+void TestGyx2::changeInPlace_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("afterPlus");
+    QTest::addColumn<QString>("instruction");
+    QTest::newRow("2 to 4") << 2 << 4 << false << opening4;
+    QTest::newRow("4 to 2") << 4 << 2 << false
+                            << "2. Answer the questions. Use the words in brackets.";
+    QTest::newRow("4 to 3 after Plus")
+        << 4 << 3 << true << "3. Put in the correct form of the verb.";
+    QTest::newRow("2 to 4 after Plus") << 2 << 4 << true << opening4;
+}
+
+// The same window runs the new exercise from Ready; Next and Start keep their state.
+void TestGyx2::changeInPlace()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, afterPlus);
+    QFETCH(QString, instruction);
+    Drill drill(from);
+    drill.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(drill.window));
+    QVERIFY(drill.startOn(0));
+    drill.answer(drill.rightAnswer(0));
+    if (afterPlus)
+        drill.click("Plus");
+
+    const char *goTo[] = {"",          "Command5",  "Command6", "Command7",
+                          "Command10", "Command11", "Command12"};
+    drill.click(goTo[to]);
+    QCOMPARE(drill.app.shell.exerciseWindow(), drill.window);
+    QCOMPARE(drill.app.state.exerciseMode, to);
+    QCOMPARE(drill.window->windowTitle(),
+             drill.app.state.msgTitle + QStringLiteral(": %1").arg(to));
+    QCOMPARE(drill.label("Label2")->text(), instruction);
+    for (int n = 1; n <= 6; ++n)
+        QCOMPARE(drill.window->goToButton(n)->isEnabled(), n != to);
+    QCOMPARE(QApplication::focusWidget(), drill.button("Command1"));
+    QVERIFY(drill.button("Command1")->isEnabled());
+    QVERIFY(drill.button("Command2")->isEnabled());
+    QCOMPARE(drill.transcript()->toPlainText(), QString());
+    for (const char *name : {"Label3", "Label6", "Label7"})
+        QCOMPARE(drill.label(name)->text(), QString());
+    QVERIFY(shown(drill.button("Plus")));
+    QCOMPARE(shown(drill.label("Label1")), !afterPlus);
+    QCOMPARE(shown(drill.label("Label7")), to != 2);
+    QCOMPARE(shown(drill.field("Text1")), to != 3);
+    for (const char *name : {"Text3", "Text2", "Text5"})
+        QCOMPARE(shown(drill.field(name)), to == 3);
+
+    if (to == 3)
+        return;
+    // The normal variant, from its first item, with the first question indented.
+    QVERIFY(drill.startOn(1));
+    QVERIFY(drill.label("Label3")->text().startsWith(QStringLiteral("  ")));
+    QVERIFY(shown(drill.button("Plus")));
+    drill.answer(drill.rightAnswer(1));
+    QCOMPARE(drill.transcriptLines(), QStringList{drill.rightAnswer(1)});
+}
+
+void TestGyx2::changeAndBackKeepsTheAnswer()
+{
+    Drill drill(2);
+    drill.click("Command1");
+    typeKeys(drill.field("Text1"), QStringLiteral("Félig"));
+    drill.click("Command7");
+    drill.click("Command6");
+    QCOMPARE(drill.field("Text1")->text(), QStringLiteral(" Félig"));
+    QVERIFY(shown(drill.field("Text1")));
+}
+
+void TestGyx2::otherGoToButtonsLeave()
+{
+    Drill drill(3);
+    QPointer<Gyx2> window = drill.window;
+    drill.click("Command11");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    QVERIFY(dynamic_cast<Gyx5 *>(drill.app.shell.exerciseWindow()));
+}
+
+void TestGyx2::focusFollowsTheExercise_data()
+{
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<int>("changedTo");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("2") << 2 << 0 << "Text1";
+    QTest::newRow("3") << 3 << 0 << "Text2";
+    QTest::newRow("2 changed to 3") << 2 << 3 << "Text2";
+    QTest::newRow("3 changed to 4") << 3 << 4 << "Text1";
+}
+
+// Help and Char give the focus back to the answer field of the exercise on show.
+void TestGyx2::focusFollowsTheExercise()
+{
+    QFETCH(int, opened);
+    QFETCH(int, changedTo);
+    QFETCH(QString, field);
+    Drill drill(opened);
+    drill.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(drill.window));
+    if (changedTo)
+        drill.window->goToButton(changedTo)->click();
+    drill.click("Command9");
+    QCOMPARE(QApplication::focusWidget(), drill.field(qPrintable(field)));
+    drill.click("Command4");
+    QCOMPARE(QApplication::focusWidget(), drill.field(qPrintable(field)));
+}
+
+// Both answer fields translate the punctuation keys; the transcript does not. The caret
+// lands after the last character however the field gets the focus.
+void TestGyx2::keysAndCaret()
+{
+    Drill drill(2);
+    drill.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(drill.window));
+    typeKeys(drill.field("Text1"), QStringLiteral("0[]'\\"));
+    QCOMPARE(drill.field("Text1")->text(), QStringLiteral("öőúáű"));
+    typeKeys(drill.transcript(), QStringLiteral("0'"));
+    QCOMPARE(drill.transcript()->toPlainText(), QStringLiteral("0'"));
+
+    drill.field("Text1")->setText(QStringLiteral("Vonattal"));
+    drill.field("Text1")->setCursorPosition(2);
+    drill.transcript()->setFocus();
+    QTest::keyClick(drill.transcript(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), drill.field("Text1"));
+    QVERIFY(!drill.field("Text1")->hasSelectedText());
+    QCOMPARE(drill.field("Text1")->cursorPosition(), 8);
+
+    drill.click("Command7");
+    typeKeys(drill.field("Text2"), QStringLiteral("k;r"));
+    QCOMPARE(drill.field("Text2")->text(), QStringLiteral("kér"));
+    drill.field("Text2")->setCursorPosition(0);
+    drill.field("Text3")->setFocus();
+    QTest::keyClick(drill.field("Text3"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), drill.field("Text2"));
+    QCOMPARE(drill.field("Text2")->cursorPosition(), 3);
+}
+
+void TestGyx2::transcriptFollowsItsLastLine()
+{
+    Drill drill(4);
+    QPlainTextEdit *transcript = drill.transcript();
+    transcript->setPlainText(QStringLiteral("earlier\n").repeated(30));
+    transcript->moveCursor(QTextCursor::Start);
+    typeKeys(transcript, QStringLiteral("x"));
+    QVERIFY(transcript->textCursor().atEnd());
+
+    QVERIFY(drill.startOn(0));
+    transcript->moveCursor(QTextCursor::Start);
+    drill.answer(drill.rightAnswer(0));
+    QVERIFY(transcript->textCursor().atEnd());
+    QVERIFY(transcript->toPlainText().endsWith(drill.rightAnswer(0) + QLatin1Char('\n')));
+    QCOMPARE(transcript->verticalScrollBar()->value(), transcript->verticalScrollBar()->maximum());
+}
+
+QTEST_MAIN(TestGyx2)
+#include "tst_gyx2.moc"

@@ -1,0 +1,416 @@
+#include "drillfixture.h"
+
+#include <QSet>
+
+using Kind = RecordingToolkit::Event::Kind;
+using Icon = Toolkit::Icon;
+
+namespace {
+const QString endOfRun = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
+    "button.");
+const QString vegeEnd = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" "
+    "button.");
+
+// The toolkit's log in short: "beep", or the icon's letter and the text of a message box.
+QStringList log(const RecordingToolkit &toolkit)
+{
+    QStringList entries;
+    for (const auto &event : toolkit.events) {
+        if (event.kind == Kind::Beep)
+            entries.append(QStringLiteral("beep"));
+        else if (event.kind == Kind::Message)
+            entries.append(QStringLiteral("%1 %2")
+                               .arg(event.icon == Icon::Information   ? 'i'
+                                    : event.icon == Icon::Exclamation ? '!'
+                                                                      : 'x')
+                               .arg(event.text));
+    }
+    return entries;
+}
+
+QString wrong(const Drill &drill)
+{
+    return QStringLiteral("! ") + drill.app.state.msgWrong;
+}
+} // namespace
+
+class TestGyx2Run : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initTestFonts(); }
+    void wholeRunAndRestart_data();
+    void wholeRunAndRestart();
+    void storedMaterial_data();
+    void storedMaterial();
+    void acceptedAfterReminders_data();
+    void acceptedAfterReminders();
+    void wrongAnswers_data();
+    void wrongAnswers();
+    void questionIndent_data();
+    void questionIndent();
+    void solution();
+    void plusInTheMiddleOfARun_data();
+    void plusInTheMiddleOfARun();
+    void nextAfterPlus_data();
+    void nextAfterPlus();
+    void nextAfterAChangeReadingPastTheList();
+    void anySequenceKeepsAWayOn();
+};
+
+void TestGyx2Run::wholeRunAndRestart_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<int>("items");
+    QTest::newRow("2 normal") << 2 << false << 8;
+    QTest::newRow("2 Plus") << 2 << true << 22;
+    QTest::newRow("4 normal") << 4 << false << 9;
+    QTest::newRow("4 Plus") << 4 << true << 19;
+}
+
+// Each run asks every item of its range once and ends at the draw after the last right
+// answer; Restart asks them all again and the transcript grows.
+void TestGyx2Run::wholeRunAndRestart()
+{
+    QFETCH(int, exercise);
+    QFETCH(bool, plus);
+    QFETCH(int, items);
+    Drill drill(exercise);
+    if (plus)
+        drill.click("Plus");
+    QStringList logged;
+    for (int round = 0; round < 2; ++round) {
+        drill.click("Command1");
+        QSet<int> asked;
+        int last = -1;
+        for (int n = 0; n < items; ++n) {
+            QVERIFY(drill.button("Command2")->isEnabled());
+            last = drill.shownItem();
+            QVERIFY2(last >= 0 && last < items && !asked.contains(last),
+                     qPrintable(QString::number(last)));
+            asked.insert(last);
+            drill.answer(drill.rightAnswer(last));
+            logged.append(drill.rightAnswer(last));
+        }
+        QCOMPARE(asked.size(), items);
+        QCOMPARE(log(drill.app.toolkit), QStringList{QStringLiteral("! ") + endOfRun});
+        drill.app.toolkit.clear();
+        QCOMPARE(drill.transcriptLines(), logged);
+
+        QVERIFY(!drill.button("Command2")->isEnabled());
+        QVERIFY(drill.button("Command1")->isEnabled());
+        QCOMPARE(drill.button("Command1")->text(), QStringLiteral("&Restart"));
+        QCOMPARE(drill.field("Text1")->text(), drill.rightAnswer(last));
+        if (exercise == 2) {
+            QCOMPARE(drill.label("Label3")->text(), QString());
+            QVERIFY(drill.label("Label6")->text().startsWith(QLatin1Char('(')));
+        } else {
+            QCOMPARE(drill.shownItem(), last);
+        }
+
+        // Ended: Enter and Solution do nothing until Restart.
+        drill.answer(QStringLiteral("x"));
+        drill.click("Command8");
+        QCOMPARE(log(drill.app.toolkit), QStringList());
+    }
+}
+
+void TestGyx2Run::storedMaterial_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("speaker");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("bracket");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("2/5 two key words") << 2 << 5 << ""
+                                       << "Kivel bérel lakást Albert?"
+                                       << "(Péter, Viktor)"
+                                       << "Péterrel és Viktorral bérel.";
+    QTest::newRow("2/13 mended question") << 2 << 13 << ""
+                                          << "Kivel tárgyal a szerkesztő?"
+                                          << "(újságírók)"
+                                          << "Az újságírókkal tárgyal.";
+    QTest::newRow("2/21 last") << 2 << 21 << ""
+                               << "Kivel sétál Éva?"
+                               << "(barátai)"
+                               << "A barátaival sétál.";
+    QTest::newRow("4/3 plural speaker")
+        << 4 << 3 << "gyerekek:"
+        << "Nagyon szeretjük a palacsintát."
+        << "(mond)"
+        << "A gyerekek azt mondják, hogy nagyon szeretik a palacsintát.";
+    QTest::newRow("4/17 question reported")
+        << 4 << 17 << "újságíró:"
+        << "Ki a kedvenc színésze?"
+        << "(kérdez)"
+        << "Az újságíró azt kérdezi, hogy ki a kedvenc színészem.";
+    QTest::newRow("4/18 ír") << 4 << 18 << "sógornőm:"
+                             << "Új autót akarunk venni."
+                             << "(ír)"
+                             << "A sógornőm azt írja, hogy új autót akarnak venni.";
+}
+
+void TestGyx2Run::storedMaterial()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, item);
+    QFETCH(QString, speaker);
+    QFETCH(QString, sentence);
+    QFETCH(QString, bracket);
+    QFETCH(QString, answer);
+    Drill drill(exercise);
+    drill.click("Plus");
+    QVERIFY(drill.startOn(item));
+    QCOMPARE(drill.label("Label3")->text(), QStringLiteral("  ") + sentence);
+    QCOMPARE(drill.label("Label6")->text(), bracket);
+    QCOMPARE(drill.label("Label7")->text(), speaker);
+    drill.answer(answer);
+    QCOMPARE(log(drill.app.toolkit), QStringList());
+    QCOMPARE(drill.transcriptLines(), QStringList{answer});
+}
+
+void TestGyx2Run::acceptedAfterReminders_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("reminded");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("2/0 small, no stop")
+        << 2 << 0 << "vonattal utazunk" << true << "Vonattal utazunk.";
+    QTest::newRow("4/0 small, no stop") << 4 << 0 << "éva azt mondja, hogy ő nem ehet süteményt"
+                                        << true << "Éva azt mondja, hogy ő nem ehet süteményt.";
+    QTest::newRow("2/7 runs of spaces")
+        << 2 << 7 << "   Az   ismerőseimmel  utazom .   " << false << "Az ismerőseimmel utazom.";
+    QTest::newRow("4/8 two spaces")
+        << 4 << 8 << "A háziasszony azt gondolja,  hogy valamilyen süteményt is süt a vendégeknek."
+        << false << "A háziasszony azt gondolja, hogy valamilyen süteményt is süt a vendégeknek.";
+}
+
+// The reminders correct the field in the same press of Enter, and the answer counts.
+void TestGyx2Run::acceptedAfterReminders()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, item);
+    QFETCH(QString, typed);
+    QFETCH(bool, reminded);
+    QFETCH(QString, logged);
+    Drill drill(exercise);
+    QVERIFY(drill.startOn(item));
+    drill.answer(typed);
+    const AppState &state = drill.app.state;
+    const QStringList reminders{QStringLiteral("! ") + state.msgFullStop, QStringLiteral("beep"),
+                                QStringLiteral("! ") + state.msgCapital};
+    QCOMPARE(log(drill.app.toolkit), reminded ? reminders : QStringList());
+    QCOMPARE(drill.transcriptLines(), QStringList{logged});
+    QVERIFY(drill.shownItem() != item);
+    QCOMPARE(drill.field("Text1")->text(), QStringLiteral(" "));
+}
+
+void TestGyx2Run::wrongAnswers_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("2/1 article missing") << 2 << 1 << "Barátainkkal megyünk.";
+    QTest::newRow("2/15 words swapped") << 2 << 15 << "Ceruzával vagy tollal írok.";
+    QTest::newRow("2/3 exclamation mark") << 2 << 3 << "Rizzsel eszem!";
+    QTest::newRow("2/0 capital inside") << 2 << 0 << "Vonattal Utazunk.";
+    QTest::newRow("4/5 question mark") << 4 << 5 << "Marika azt kérdezi, hogy milyen bort kérnek?";
+    QTest::newRow("4/1 article missing")
+        << 4 << 1 << "Sofőr azt mondja, hogy nem ismeri ezt az utcát.";
+    QTest::newRow("4/1 comma missing")
+        << 4 << 1 << "A sofőr azt mondja hogy nem ismeri ezt az utcát.";
+}
+
+// A wrong answer changes nothing but the message; Enter again repeats it. Both variants
+// judge alike, so the Plus variant reaches every item.
+void TestGyx2Run::wrongAnswers()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, item);
+    QFETCH(QString, typed);
+    Drill drill(exercise);
+    drill.click("Plus");
+    QVERIFY(drill.startOn(item));
+    const QString shown = drill.label("Label3")->text();
+    drill.answer(typed);
+    QCOMPARE(log(drill.app.toolkit), (QStringList{QStringLiteral("beep"), wrong(drill)}));
+    QCOMPARE(drill.field("Text1")->text(), typed);
+    QCOMPARE(drill.label("Label3")->text(), shown);
+    QCOMPARE(drill.transcript()->toPlainText(), QString());
+
+    QTest::keyClick(drill.field("Text1"), Qt::Key_Return);
+    QCOMPARE(log(drill.app.toolkit), (QStringList{QStringLiteral("beep"), wrong(drill),
+                                                  QStringLiteral("beep"), wrong(drill)}));
+
+    // The item is still the one to answer, and counts once.
+    drill.field("Text1")->clear();
+    drill.answer(drill.rightAnswer(item));
+    QCOMPARE(drill.transcriptLines(), QStringList{drill.rightAnswer(item)});
+}
+
+void TestGyx2Run::questionIndent_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("laterIndent");
+    QTest::newRow("2: only the first") << 2 << "";
+    QTest::newRow("4: always") << 4 << "  ";
+}
+
+void TestGyx2Run::questionIndent()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, laterIndent);
+    Drill drill(exercise);
+    drill.app.toolkit.script({0, 1, 2});
+    drill.click("Command1");
+    QCOMPARE(drill.shownItem(), 0);
+    const QList<QString> &shown = exercise == 2 ? drill.questions : drill.directSentences;
+    QCOMPARE(drill.label("Label3")->text(), QStringLiteral("  ") + shown[0]);
+    drill.answer(drill.rightAnswer(0));
+    QCOMPARE(drill.label("Label3")->text(), laterIndent + shown[1]);
+    drill.answer(drill.rightAnswer(1));
+    QCOMPARE(drill.label("Label3")->text(), laterIndent + shown[2]);
+}
+
+// Only while Next is enabled; the item and the learner's text stay.
+void TestGyx2Run::solution()
+{
+    Drill drill(4);
+    drill.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(drill.window));
+    drill.click("Command8");
+    QCOMPARE(log(drill.app.toolkit), QStringList());
+
+    QVERIFY(drill.startOn(6));
+    typeKeys(drill.field("Text1"), QStringLiteral("Gábor"));
+    drill.click("Command8");
+    QCOMPARE(log(drill.app.toolkit),
+             QStringList{QStringLiteral("i The correct solution is: ") + drill.rightAnswer(6)});
+    QCOMPARE(QApplication::focusWidget(), drill.field("Text1"));
+    QCOMPARE(drill.field("Text1")->text(), QStringLiteral(" Gábor"));
+    QCOMPARE(drill.shownItem(), 6);
+}
+
+void TestGyx2Run::plusInTheMiddleOfARun_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("plusOnlyItem");
+    QTest::newRow("2") << 2 << 20;
+    QTest::newRow("4") << 4 << 15;
+}
+
+// Plus turns a running exercise into Ready for the Plus variant; Start then runs it afresh.
+void TestGyx2Run::plusInTheMiddleOfARun()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, plusOnlyItem);
+    Drill drill(exercise);
+    QVERIFY(drill.startOn(0));
+    drill.answer(drill.rightAnswer(0));
+    drill.click("Plus");
+
+    QCOMPARE(drill.transcript()->toPlainText(), QString());
+    QCOMPARE(drill.field("Text1")->text(), QString());
+    for (const char *name : {"Label3", "Label6", "Label7"})
+        QCOMPARE(drill.label(name)->text(), QString());
+    QVERIFY(drill.label("Label1")->isHidden());
+    QVERIFY(drill.button("Plus")->isHidden());
+    QVERIFY(drill.button("Command1")->isEnabled());
+    QVERIFY(drill.button("Command2")->isEnabled());
+
+    QVERIFY(drill.startOn(plusOnlyItem));
+    QVERIFY(drill.button("Plus")->isHidden());
+    QVERIFY(!drill.button("Command1")->isEnabled());
+    drill.answer(drill.rightAnswer(plusOnlyItem));
+    QCOMPARE(drill.transcriptLines(), QStringList{drill.rightAnswer(plusOnlyItem)});
+}
+
+void TestGyx2Run::nextAfterPlus_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("2 right") << 2 << true;
+    QTest::newRow("2 wrong") << 2 << false;
+    QTest::newRow("4 right") << 4 << true;
+    QTest::newRow("4 wrong") << 4 << false;
+}
+
+// Before the next Start the item that was on show is still judged; a right answer ends
+// through vege.
+void TestGyx2Run::nextAfterPlus()
+{
+    QFETCH(int, exercise);
+    QFETCH(bool, right);
+    Drill drill(exercise);
+    QVERIFY(drill.startOn(3));
+    drill.click("Plus");
+    drill.answer(right ? drill.rightAnswer(3) : drill.rightAnswer(4));
+    if (!right) {
+        QCOMPARE(log(drill.app.toolkit), (QStringList{QStringLiteral("beep"), wrong(drill)}));
+        QVERIFY(drill.button("Command2")->isEnabled());
+        return;
+    }
+    QCOMPARE(log(drill.app.toolkit),
+             (QStringList{QStringLiteral("beep"), QStringLiteral("x ") + vegeEnd}));
+    QVERIFY(!drill.button("Command2")->isEnabled());
+    QVERIFY(drill.button("Command1")->isEnabled());
+    QCOMPARE(drill.button("Command1")->text(), QStringLiteral("&Restart"));
+    QCOMPARE(drill.field("Text1")->text(), QString());
+    QCOMPARE(drill.label("Label3")->text(), QString());
+    QCOMPARE(drill.transcript()->toPlainText(), QString());
+
+    // Restart runs the Plus variant.
+    QVERIFY(drill.startOn(exercise == 2 ? 21 : 18));
+}
+
+// Exercise 2's Plus item 20 is still on show when exercise 4, with 19 items, takes over.
+void TestGyx2Run::nextAfterAChangeReadingPastTheList()
+{
+    Drill drill(2);
+    drill.click("Plus");
+    QVERIFY(drill.startOn(20));
+    drill.click("Command10");
+    QVERIFY(drill.button("Command2")->isEnabled());
+    drill.answer(QStringLiteral("A vendég azt kérdezi, hogy mikor indul a vonat."));
+    drill.click("Command8");
+    QCOMPARE(log(drill.app.toolkit), QStringList());
+    QCOMPARE(drill.app.shell.exerciseWindow(), drill.window);
+
+    // The window goes on as a fresh exercise 4.
+    QVERIFY(drill.startOn(8));
+    drill.answer(drill.rightAnswer(8));
+    QCOMPARE(drill.transcriptLines(), QStringList{drill.rightAnswer(8)});
+}
+
+// Random clicks and Enter never stop the program, and Start or Next always stays usable.
+void TestGyx2Run::anySequenceKeepsAWayOn()
+{
+    Drill drill(2);
+    QRandomGenerator random(7);
+    const QList<const char *> buttons{"Command1", "Command2",  "Command8", "Plus",
+                                      "Command6", "Command10", "Command9", "Command4"};
+    for (int step = 0; step < 1500; ++step) {
+        const int action = random.bounded(int(buttons.size()) + 2);
+        if (action < buttons.size()) {
+            QPushButton *button = drill.button(buttons[action]);
+            if (button->isVisible() && button->isEnabled())
+                button->click();
+        } else {
+            const int item = drill.shownItem();
+            drill.field("Text1")->clear();
+            drill.answer(action == buttons.size() && item >= 0 ? drill.rightAnswer(item)
+                                                               : QStringLiteral("nem"));
+        }
+        QVERIFY(drill.button("Command1")->isEnabled() || drill.button("Command2")->isEnabled());
+    }
+    QCOMPARE(drill.app.shell.exerciseWindow(), drill.window);
+}
+
+QTEST_MAIN(TestGyx2Run)
+#include "tst_gyx2run.moc"
