@@ -56,6 +56,25 @@ struct Material
     Ex1List answers;
 };
 
+// The widest run of columns without text between the first and the last column with text;
+// frames and backgrounds are lighter than the black letters.
+int widestBlank(const QImage &image)
+{
+    int widest = 0;
+    int lastInk = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 100;
+        if (!ink)
+            continue;
+        if (lastInk >= 0)
+            widest = std::max(widest, x - lastInk - 1);
+        lastInk = x;
+    }
+    return widest;
+}
+
 QList<RecordingToolkit::Event> messagesOf(const RecordingToolkit &toolkit)
 {
     QList<RecordingToolkit::Event> found;
@@ -320,10 +339,25 @@ void TestGyx1::fieldsReadAsOneWord()
     TestApp app;
     Window w(app);
     QVERIFY(w.complete());
+    app.toolkit.script({23});
+    QTest::mouseClick(w.start, Qt::LeftButton);
+    QCOMPARE(w.base->text(), QStringLiteral("taxi"));
     QVERIFY(w.base->alignment() & Qt::AlignRight);
-    QVERIFY(w.base->geometry().right() + 1 >= w.ending->x());
-    QVERIFY(w.base->geometry().right() <= w.ending->x() + 1);
-    QCOMPARE(w.base->y(), w.ending->y());
+
+    w.ending->setText(QStringLiteral("val"));
+    w.log->setFocus(); // no caret in the pictures
+    const QRect both = w.base->geometry().united(w.ending->geometry());
+    const int seam = widestBlank(w.gyx1->centralWidget()->grab(both).toImage());
+    w.ending->clear();
+    w.base->setText(QStringLiteral("taxival"));
+    const int inWord = widestBlank(w.base->grab().toImage());
+    w.base->setText(QStringLiteral("taxi val"));
+    const int space = widestBlank(w.base->grab().toImage());
+    // The seam must look like the room between letters, not like a space.
+    QVERIFY2(
+        seam - inWord < space - seam,
+        qPrintable(
+            QStringLiteral("seam %1, in a word %2, a space %3").arg(seam).arg(inWord).arg(space)));
 }
 
 QTEST_MAIN(TestGyx1)

@@ -93,6 +93,10 @@ void Gyx1::buildExercise()
     Text2 = makeLineEdit(area(), "Text2", QStringLiteral("Ending"), twRect(5160, 4080, 975, 435),
                          layoutFont(QStringLiteral("Arial"), 13.5));
     setColours(Text2, fieldTan, Qt::black);
+    // Where the fields meet, the text reaches into their frames, so that base word and ending
+    // read as one word rather than two with a space between.
+    Text1->setTextMargins(0, 0, -4, 0);
+    Text2->setTextMargins(-3, 0, 0, 0);
     KeyMapper::install(Text1, MapKey);
     KeyMapper::install(Text2, mapEndingKey);
 
@@ -111,6 +115,7 @@ void Gyx1::buildExercise()
                 Text1->end(false);
         });
     });
+    // Space or Enter starts the run as soon as the window opens.
     Command1->setFocus();
 }
 
@@ -177,6 +182,7 @@ void Gyx1::rightAnswer()
     doneCount = 0;
     Command1->setEnabled(true);
     Command1->setText(restartCaption);
+    // Space or Enter starts the run as soon as the window opens.
     Command1->setFocus();
 }
 
