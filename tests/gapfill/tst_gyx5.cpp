@@ -124,6 +124,7 @@ private slots:
 void TestGyx5::opensReadyToStart()
 {
     Five five;
+    QCOMPARE(five.focused(), five.gap(0));
     QVERIFY(five.window->windowTitle().endsWith(QStringLiteral(" 14. lecke: 5.")));
     QCOMPARE(five.find<QLabel>("Label2")->text(), QStringLiteral("5. Fill in the gaps."));
     QCOMPARE(five.combo()->currentText(), QStringLiteral("Miklósék"));
@@ -193,7 +194,11 @@ void TestGyx5::judgesAGap()
     five.click("Command1");
     five.messagesTakeFocus();
 
-    five.answer(gap, typed);
+    QTest::mouseClick(five.gap(gap), Qt::LeftButton);
+    if (typed == startTexts[gap]) // left as Start put it
+        QTest::keyClick(five.gap(gap), Qt::Key_Return);
+    else
+        five.typeAndEnter(typed);
     QCOMPARE(five.gap(gap)->text(), shown);
     if (right) {
         QVERIFY(five.app.toolkit.events.isEmpty());

@@ -83,6 +83,8 @@ Gyx5::Gyx5(AppState &state, Toolkit &toolkit, Navigator &navigator)
             checkedAt(pieces, field.name.index)->setText(QString::fromUtf8(field.text));
     buildFrameLines(std::max(widestSubject, arrangeRows()));
     setTabOrderOfWindow();
+    // The window opens on the first control of the tab order.
+    gaps[0]->setFocus();
 
     connect(startButton, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
     connect(solutionButton, &QPushButton::clicked, this,

@@ -20,7 +20,7 @@ protected:
 
 private:
     void buildText();
-    void buildFrameLines(int right);
+    void buildFrameLines(int widestRow);
     void buildControls();
     void setTabOrderOfWindow();
     // Places the rows for the texts the pieces hold; returns where the widest row ends.
