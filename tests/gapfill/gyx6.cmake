@@ -1,1 +1,1 @@
-# virbo_test(<name> ${CMAKE_CURRENT_LIST_DIR}/tst_<name>.cpp)
+virbo_test(gyx6 ${CMAKE_CURRENT_LIST_DIR}/tst_gyx6.cpp)

@@ -1,6 +1,25 @@
 #include "gyx6.h"
 
+#include "common/appstate.h"
+#include "common/checked.h"
+#include "common/clientsize.h"
 #include "common/controls.h"
+#include "common/guard.h"
+#include "common/keymapper.h"
+#include "common/normalise.h"
+#include "common/toolkit.h"
+#include "common/twips.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 const FrameLayout &frameLayout()
@@ -28,14 +47,284 @@ const FrameLayout &frameLayout()
         .charName = "Command11",
         .charPlace = QRect(120, 5040, 735, 495),
         .chart = {"Label6", 1, QColor(0xFF, 0xFF, 0xFF), QColor(0x40, 0x00, 0x00),
-                  layoutFont(QStringLiteral("MS Sans Serif"), 12), QRect(120, 5520, 8895, 375), true},
+                  layoutFont(QStringLiteral("MS Sans Serif"), 12), QRect(120, 5520, 8895, 375),
+                  true},
     };
     return frame;
 }
+
+const QColor gapBackground(0xD0, 0xC0, 0xC0);
+const QColor pieceBackground(0xFF, 0xFF, 0xFF);
+const QString restartCaption = QStringLiteral("&Restart");
 } // namespace
 
 Gyx6::Gyx6(AppState &state, Toolkit &toolkit, Navigator &navigator)
     : ExerciseWindow(state, toolkit, navigator, frameLayout())
 {
+    StartTextList(ex6StartTexts);
+    AnswerList(ex6Answers);
+    buildExercise();
+    // Beyond the right edge, which the text may have pushed out.
+    Command9->move(
+        std::max(Command9->x(),
+                 clientSizeFor(*area(), frameLayout().width, frameLayout().height).width()),
+        0);
     finishLoad(frameLayout().captionSuffix);
+}
+
+Gyx6::~Gyx6()
+{
+    // Children losing the focus while the window is torn down must not reach this part of it.
+    disconnect(focusWatch);
+}
+
+void Gyx6::buildExercise()
+{
+    const QFont buttonFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
+    Command1 = makeButton(area(), "Command1", QStringLiteral("&Start"), twRect(0, 0, 1215, 495),
+                          buttonFont);
+    Command13 = makeButton(area(), "Command13", QStringLiteral("Sol&ution"),
+                           twRect(2160, 0, 1095, 495), buttonFont);
+
+    // Enter reaches Next as the default button; the mouse must reach "&1" drawn over it.
+    Command8 = makeButton(area(), "Command8", QStringLiteral("&Next"), twRect(6360, 120, 375, 375),
+                          buttonFont);
+    Command8->stackUnder(goToButton(1));
+    setDefaultButton(Command8);
+
+    Command9 = makeButton(area(), "Command9", QString(), twRect(9120, 0, 135, 375), buttonFont);
+    Command9->setProperty("offstage", true);
+
+    makeLabel(area(), "Label1", QStringLiteral("6. Fill in the gaps:"), twRect(120, 600, 2535, 375),
+              font());
+    buildText();
+    orderTabs();
+
+    connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
+    connect(Command8, &QPushButton::clicked, this, [this] { guarded([&] { check(); }); });
+    connect(Command13, &QPushButton::clicked, this, [this] { guarded([&] { solution(); }); });
+    // After the widgets' own focus handling, which may have selected a gap's text.
+    focusWatch =
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget *old, QWidget *now) { guarded([&] { focusChanged(old, now); }); });
+    Command1->setFocus();
+}
+
+void Gyx6::buildText()
+{
+    const QFont pieceFont = layoutFont(QStringLiteral("MS Sans Serif"), 12, false);
+    for (const Ex6Field &field : ex6Layout) {
+        const int n = field.name.index;
+        const QRect place = twRect(field.left, field.rowTop, field.width, ex6FieldHeight);
+        if (field.name.kind == Ex6Field::Kind::Piece) {
+            const QByteArray name = QStringLiteral("Text1(%1)").arg(n).toLatin1();
+            QLineEdit *piece = makeLineEdit(area(), name.constData(), QStringLiteral("Text"), place,
+                                            pieceFont, field.align);
+            piece->setText(QString::fromUtf8(field.text));
+            piece->setEnabled(false);
+            piece->setFocusPolicy(Qt::NoFocus);
+            setColours(piece, pieceBackground, Qt::black);
+            checkedAt(Text1, n) = piece;
+            continue;
+        }
+        const QByteArray name = QStringLiteral("Text2(%1)").arg(n).toLatin1();
+        QLineEdit *gap = makeLineEdit(area(), name.constData(), QStringLiteral("Gap %1").arg(n),
+                                      place, font(), field.align);
+        gap->setProperty("tag", QString::number(n));
+        gap->setText(checkedAt(ex6StartTexts, n));
+        setColours(gap, gapBackground, Qt::black);
+        KeyMapper::install(gap, MapKey, [this] { return running(); });
+        connect(gap, &QLineEdit::textChanged, this, [this] {
+            guarded([&] {
+                if (running())
+                    answerChanged = true;
+            });
+        });
+        checkedAt(Text2, n) = gap;
+    }
+}
+
+void Gyx6::orderTabs()
+{
+    QList<QWidget *> order{Command1};
+    for (QLineEdit *gap : Text2)
+        order.append(gap);
+    order +=
+        {Command9,      exitButton(),  helpButton(),  goToButton(2), goToButton(3), goToButton(4),
+         goToButton(1), goToButton(5), goToButton(6), charButton(),  Command8,      Command13};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+bool Gyx6::running() const
+{
+    return !Command1->isEnabled();
+}
+
+int Gyx6::gapNumber(const QObject *object) const
+{
+    if (!object || object->parent() != area())
+        return -1;
+    const QVariant tag = object->property("tag");
+    return tag.isValid() ? tag.toString().toInt() : -1;
+}
+
+QWidget *Gyx6::answerField()
+{
+    QLineEdit *gap = checkedAt(Text2, currentGap);
+    return gap->isEnabled() ? gap : nullptr;
+}
+
+bool Gyx6::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        if (gapNumber(watched) >= 0)
+            leaveReason = static_cast<QFocusEvent *>(event)->reason();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (auto *button = qobject_cast<QAbstractButton *>(watched);
+            button && checkPending && area()->isAncestorOf(button)) {
+            guarded([&] { releasedAfterLeavingGap(button, *static_cast<QMouseEvent *>(event)); });
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 && gapNumber(watched) >= 0 &&
+            running()) {
+            guarded([&] { showForm(); });
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return ExerciseWindow::eventFilter(watched, event);
+}
+
+void Gyx6::focusChanged(QWidget *old, QWidget *now)
+{
+    // Only a move to another control of this window counts: a message box taking the focus,
+    // or the menu, leaves the gap unjudged.
+    if (!now || !area()->isAncestorOf(now))
+        return;
+    if (gapNumber(old) >= 0) {
+        if (leaveReason == Qt::MouseFocusReason && qobject_cast<QAbstractButton *>(now))
+            checkPending = true;
+        else
+            check();
+        if (focusWidget() != now)
+            return; // the check has already moved the focus on
+    }
+    if (const int n = gapNumber(now); n >= 0)
+        gapGotFocus(checkedAt(Text2, n));
+    else if (now == Command9)
+        focusCatcher();
+}
+
+void Gyx6::gapGotFocus(QLineEdit *gap)
+{
+    if (!running())
+        return;
+    // The gap left for a button whose release never came is judged before the next one.
+    judgePending();
+    currentGap = gap->property("tag").toString().toInt();
+    gap->end(false);
+}
+
+void Gyx6::judgePending()
+{
+    if (std::exchange(checkPending, false))
+        check();
+}
+
+void Gyx6::releasedAfterLeavingGap(QAbstractButton *button, const QMouseEvent &release)
+{
+    // A message box of the check takes the focus from the button, and with it the press that
+    // its own release handling looks for: the click is made here instead.
+    const bool clicks = release.button() == Qt::LeftButton && button->isDown() &&
+                        button->rect().contains(release.position().toPoint());
+    judgePending();
+    button->setDown(false);
+    if (clicks)
+        button->click();
+}
+
+void Gyx6::start()
+{
+    if (Command1->text() == restartCaption) {
+        doneCount = 0;
+        for (int n = 0; n < ex6GapCount; ++n) {
+            QLineEdit *gap = checkedAt(Text2, n);
+            gap->setEnabled(true);
+            gap->setText(checkedAt(ex6StartTexts, n));
+        }
+    }
+    answerChanged = false;
+    Command1->setEnabled(false);
+    currentGap = 0;
+    checkedAt(Text2, 0)->setFocus();
+}
+
+void Gyx6::check()
+{
+    if (!answerChanged)
+        return;
+    // Cleared before the verdict: a message box taking the focus must not judge the gap again.
+    answerChanged = false;
+    const QLineEdit *gap = checkedAt(Text2, currentGap);
+    if (trimSpaces(gap->text()) == checkedAt(ex6Answers, currentGap))
+        rightAnswer();
+    else
+        wrongAnswer();
+}
+
+void Gyx6::rightAnswer()
+{
+    ++doneCount;
+    // A focused gap hands the focus on along the tab order as it is disabled.
+    checkedAt(Text2, currentGap)->setEnabled(false);
+    if (doneCount < ex6GapCount)
+        return;
+    toolkit.messageBox(this, Toolkit::Icon::Information, state.msgTitle,
+                       QStringLiteral("You have accomplished the exercise. Congratulations!"));
+    Command1->setEnabled(true);
+    Command1->setFocus();
+    Command1->setText(restartCaption);
+}
+
+void Gyx6::wrongAnswer()
+{
+    toolkit.beep();
+    toolkit.messageBox(this, Toolkit::Icon::Stop, state.msgTitle,
+                       QStringLiteral("It is wrong. Try again."));
+}
+
+void Gyx6::focusCatcher()
+{
+    if (doneCount >= ex6GapCount)
+        return;
+    for (QLineEdit *gap : Text2)
+        if (gap->isEnabled()) {
+            gap->setFocus(Qt::TabFocusReason);
+            return;
+        }
+}
+
+void Gyx6::showForm()
+{
+    toolkit.messageBox(this, Toolkit::Icon::Information, state.msgTitle,
+                       QStringLiteral("The correct form is:  ") +
+                           checkedAt(ex6Answers, currentGap));
+}
+
+void Gyx6::solution()
+{
+    if (!running())
+        return;
+    toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle,
+                       QStringLiteral("The correct solution is: ") +
+                           checkedAt(ex6Answers, currentGap));
+    if (QWidget *gap = answerField())
+        gap->setFocus();
 }

@@ -1,10 +1,66 @@
 #pragma once
 
+#include "ex6material.h"
+
 #include "common/exercisewindow.h"
 
-// The noun-ending gap text.
+#include <QMetaObject>
+
+#include <array>
+
+class QAbstractButton;
+class QLineEdit;
+class QMouseEvent;
+class QPushButton;
+
+// The noun-ending gap text: 21 gaps, each judged on Enter and when the learner leaves it for
+// another control, but only after its text has changed. A right gap is locked; the run ends
+// when all of them are right.
 class Gyx6 : public ExerciseWindow
 {
 public:
     Gyx6(AppState &state, Toolkit &toolkit, Navigator &navigator);
+    ~Gyx6() override;
+
+protected:
+    // The current gap while it is open.
+    QWidget *answerField() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildExercise();
+    void buildText();
+    void orderTabs();
+    bool running() const;
+    int gapNumber(const QObject *object) const; // -1: not a gap of this window
+    void focusChanged(QWidget *old, QWidget *now);
+    void gapGotFocus(QLineEdit *gap);
+    void judgePending();
+    void releasedAfterLeavingGap(QAbstractButton *button, const QMouseEvent &release);
+    void start();
+    void check();
+    void rightAnswer();
+    void wrongAnswer();
+    void focusCatcher();
+    void showForm();
+    void solution();
+
+    Ex6GapTexts ex6Answers;
+    Ex6GapTexts ex6StartTexts;
+    int currentGap = 0;
+    int doneCount = 0;
+    bool answerChanged = false;
+    // How the focus last left a gap, and whether a press on a button did it: that gap is judged
+    // when the button is released, because a message box shown during the press would swallow
+    // the release and with it the button's click.
+    Qt::FocusReason leaveReason = Qt::OtherFocusReason;
+    bool checkPending = false;
+    QMetaObject::Connection focusWatch;
+
+    QPushButton *Command1 = nullptr;                // "&Start", later "&Restart"
+    QPushButton *Command13 = nullptr;               // "Sol&ution"
+    QPushButton *Command8 = nullptr;                // "&Next": the default button, under "&1"
+    QPushButton *Command9 = nullptr;                // the focus catcher, outside the visible area
+    std::array<QLineEdit *, ex6PieceCount> Text1{}; // the fixed pieces of the text
+    std::array<QLineEdit *, ex6GapCount> Text2{};   // the gaps
 };
