@@ -99,12 +99,18 @@ ExerciseWindow::ExerciseWindow(AppState &state, Toolkit &toolkit, Navigator &nav
             [this](bool on) { guarded([&] { toggleOnTop(on); }); });
 
     qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *old, QWidget *now) { guarded([&] { focusMoved(old, now); }); });
 }
 
 ExerciseWindow::~ExerciseWindow()
 {
+    // Closing the window moves the focus; the window's own handlers are gone by now.
+    disconnect(qApp, nullptr, this, nullptr);
     qApp->removeEventFilter(this);
 }
+
+void ExerciseWindow::focusMoved(QWidget *, QWidget *) {}
 
 QPushButton *ExerciseWindow::goToButton(int exercise) const
 {

@@ -91,6 +91,8 @@ protected:
     // Where the focus goes after Help and Char; none leaves it on the button.
     virtual QWidget *answerField() { return nullptr; }
     virtual void goTo(int exercise);
+    // The keyboard focus moved from `old` to `now` anywhere in the program.
+    virtual void focusMoved(QWidget *old, QWidget *now);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

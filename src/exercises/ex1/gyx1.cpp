@@ -108,13 +108,6 @@ void Gyx1::buildExercise()
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
     connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { next(); }); });
     connect(Command12, &QPushButton::clicked, this, [this] { guarded([&] { solution(); }); });
-    // After the field's own focus handling, which may have selected its text.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        guarded([&] {
-            if (now == Text1)
-                Text1->end(false);
-        });
-    });
     // Space or Enter starts the run as soon as the window opens.
     Command1->setFocus();
 }
@@ -122,6 +115,13 @@ void Gyx1::buildExercise()
 QWidget *Gyx1::answerField()
 {
     return Text2;
+}
+
+void Gyx1::focusMoved(QWidget *, QWidget *now)
+{
+    // After the field's own focus handling, which may have selected its text.
+    if (now == Text1)
+        Text1->end(false);
 }
 
 void Gyx1::pick()

@@ -18,6 +18,7 @@ public:
 
 protected:
     QWidget *answerField() override;
+    void focusMoved(QWidget *old, QWidget *now) override;
 
 private:
     void buildExercise();

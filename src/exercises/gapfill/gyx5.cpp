@@ -91,14 +91,6 @@ Gyx5::Gyx5(AppState &state, Toolkit &toolkit, Navigator &navigator)
             [this] { guarded([&] { showSolution(); }); });
     connect(nextButton, &QPushButton::clicked, this, [this] { guarded([&] { check(); }); });
     connect(combo, &QComboBox::activated, this, [this] { guarded([&] { chooseSubject(); }); });
-    // Sent after the field's own focus handling, which selects the whole text on Tab.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        guarded([&] {
-            const auto found = std::find(gaps.begin(), gaps.end(), now);
-            if (found != gaps.end())
-                gapGotFocus(int(found - gaps.begin()));
-        });
-    });
 
     finishLoad(frameLayout().captionSuffix);
 }
@@ -249,6 +241,14 @@ QWidget *Gyx5::answerField()
 {
     QLineEdit *gap = checkedAt(gaps, currentGap);
     return gap->isReadOnly() ? nullptr : gap;
+}
+
+void Gyx5::focusMoved(QWidget *, QWidget *now)
+{
+    // Sent after the field's own focus handling, which selects the whole text on Tab.
+    const auto found = std::find(gaps.begin(), gaps.end(), now);
+    if (found != gaps.end())
+        gapGotFocus(int(found - gaps.begin()));
 }
 
 QLineEdit &Gyx5::current() const

@@ -17,6 +17,7 @@ public:
 protected:
     // The gap that last had the focus, unless it is locked.
     QWidget *answerField() override;
+    void focusMoved(QWidget *old, QWidget *now) override;
 
 private:
     void buildText();
