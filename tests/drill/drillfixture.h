@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/picture.h"
+#include "exercises/drill/alak.h"
 #include "exercises/drill/ex2material.h"
+#include "exercises/drill/ex3material.h"
 #include "exercises/drill/ex4material.h"
 #include "exercises/drill/gyx2.h"
 #include "support/testapp.h"
@@ -19,7 +22,7 @@ inline void typeKeys(QWidget *widget, const QString &text)
 }
 
 // The drill window opened as the menu opens it, with its controls by name and the material
-// to recognise the item on show.
+// to recognise the item on show and know its answer.
 struct Drill
 {
     explicit Drill(int exercise) : window(app.open<Gyx2>(exercise))
@@ -28,6 +31,13 @@ struct Drill
         kulcslista(answers);
         DirectList(directSentences);
         ReportedList(reportedSentences);
+        haromalista(gapBefore);
+        haromblista(gapAfter);
+        haromiglista(verbs);
+        plusGapBefore = gapBefore;
+        plusGapAfter = gapAfter;
+        for (int i = 0; i < ex3ItemCount; ++i)
+            applyPlusTexts(plusGapBefore, plusGapAfter, i);
     }
 
     template <typename Control> Control *find(const QString &name) const
@@ -49,24 +59,68 @@ struct Drill
         typeKeys(field(name), typed);
         QTest::keyClick(field(name), Qt::Key_Return);
     }
-    void answer(const QString &typed) const { enter("Text1", typed); }
-    // Start with the draw scripted to land on the item; false when it did not.
-    bool startOn(int item)
+    // The answer of the exercise on show: after the space of Text1, or in place of the verb.
+    void answer(const QString &typed) const
     {
-        app.toolkit.script({item});
+        if (app.state.exerciseMode == 3)
+            field("Text2")->clear();
+        enter(app.state.exerciseMode == 3 ? "Text2" : "Text1", typed);
+    }
+    // Start with the draws scripted to land on the item (and in exercise 3 Plus on the
+    // person); false when they did not.
+    bool startOn(int item, int person = 0)
+    {
+        app.toolkit.script(person ? QList<int>{item, person} : QList<int>{item});
         click("Command1");
-        return shownItem() == item;
+        return shownItem() == item && (!person || shownPerson() == person);
     }
 
-    // The item whose question or sentence Label3 shows, -1 for none.
+    // The item on show (its question, sentence or gapped question), -1 for none.
     int shownItem() const
     {
+        if (app.state.exerciseMode == 3)
+            return shownVerbItem();
         const QString shown = label("Label3")->text().trimmed();
         return int(app.state.exerciseMode == 2 ? questions.indexOf(shown)
                                                : directSentences.indexOf(shown));
     }
+    int shownVerbItem() const
+    {
+        const QString before = field("Text3")->text();
+        const QString verb = field("Text2")->text();
+        const QString after = field("Text5")->text();
+        for (int i = 0; i < ex3ItemCount; ++i) {
+            if (verb == verbs[i] && (before == gapBefore[i] || before == plusGapBefore[i]) &&
+                (after == gapAfter[i] || after == plusGapAfter[i]))
+                return i;
+        }
+        return -1;
+    }
+    Picture *picture(int person) const
+    {
+        return find<Picture>(QStringLiteral("Image1(%1)").arg(person));
+    }
+    // The person whose picture shows, -1 for none, -2 for more than one.
+    int shownPerson() const
+    {
+        int shown = -1;
+        for (int person = 0; person <= 5; ++person) {
+            if (!picture(person)->isHidden())
+                shown = shown == -1 ? person : -2;
+        }
+        return shown;
+    }
+    // In exercise 3 the form for the person on show.
     QString rightAnswer(int item) const
     {
+        if (app.state.exerciseMode == 3) {
+            const int person = shownPerson();
+            if (item < 0 || person < 1)
+                return QString();
+            QList<QString> stems = verbs;
+            const QString ending = alak(stems, item, person);
+            return stems[item] + ending;
+        }
         return app.state.exerciseMode == 2 ? answers.value(item) : reportedSentences.value(item);
     }
     QStringList transcriptLines() const
@@ -80,4 +134,5 @@ struct Drill
     TestApp app;
     Gyx2 *window;
     QList<QString> questions, answers, directSentences, reportedSentences;
+    QList<QString> gapBefore, gapAfter, verbs, plusGapBefore, plusGapAfter;
 };

@@ -83,6 +83,9 @@ void TestGyx2::changeInPlace_data()
     QTest::newRow("4 to 3 after Plus")
         << 4 << 3 << true << "3. Put in the correct form of the verb.";
     QTest::newRow("2 to 4 after Plus") << 2 << 4 << true << opening4;
+    QTest::newRow("3 to 2") << 3 << 2 << false
+                            << "2. Answer the questions. Use the words in brackets.";
+    QTest::newRow("3 to 4 after Plus") << 3 << 4 << true << opening4;
 }
 
 // The same window runs the new exercise from Ready; Next and Start keep their state.
@@ -122,15 +125,21 @@ void TestGyx2::changeInPlace()
     QCOMPARE(shown(drill.field("Text1")), to != 3);
     for (const char *name : {"Text3", "Text2", "Text5"})
         QCOMPARE(shown(drill.field(name)), to == 3);
+    if (to != 3)
+        QCOMPARE(drill.shownPerson(), -1);
 
-    if (to == 3)
-        return;
-    // The normal variant, from its first item, with the first question indented.
+    // Start runs the normal variant afresh, and brings Label1 back in exercise 3.
     QVERIFY(drill.startOn(1));
-    QVERIFY(drill.label("Label3")->text().startsWith(QStringLiteral("  ")));
     QVERIFY(shown(drill.button("Plus")));
+    QCOMPARE(shown(drill.label("Label1")), !afterPlus || to == 3);
+    if (to == 3)
+        QCOMPARE(drill.shownPerson(), fixedPerson(1));
+    else
+        QVERIFY(drill.label("Label3")->text().startsWith(QStringLiteral("  ")));
+    const QString line =
+        to == 3 ? QStringLiteral("Milyen szendvicset esztek?") : drill.rightAnswer(1);
     drill.answer(drill.rightAnswer(1));
-    QCOMPARE(drill.transcriptLines(), QStringList{drill.rightAnswer(1)});
+    QCOMPARE(drill.transcriptLines(), QStringList{line});
 }
 
 void TestGyx2::changeAndBackKeepsTheAnswer()

@@ -56,6 +56,7 @@ private slots:
     void plusInTheMiddleOfARun();
     void nextAfterPlus_data();
     void nextAfterPlus();
+    void nextAfterAChangeReadingPastTheList_data();
     void nextAfterAChangeReadingPastTheList();
     void anySequenceKeepsAWayOn();
 };
@@ -369,23 +370,35 @@ void TestGyx2Run::nextAfterPlus()
     QVERIFY(drill.startOn(exercise == 2 ? 21 : 18));
 }
 
-// Exercise 2's Plus item 20 is still on show when exercise 4, with 19 items, takes over.
+void TestGyx2Run::nextAfterAChangeReadingPastTheList_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("to");
+    QTest::newRow("2/20 to 4 of 19 items") << 2 << 20 << 4;
+    QTest::newRow("4/15 to 3 of 10 answers") << 4 << 15 << 3;
+}
+
+// The item of a Plus run is still on show when an exercise with fewer items takes over:
+// Next and Solution stop quietly, and the new exercise runs as usual.
 void TestGyx2Run::nextAfterAChangeReadingPastTheList()
 {
-    Drill drill(2);
+    QFETCH(int, from);
+    QFETCH(int, item);
+    QFETCH(int, to);
+    Drill drill(from);
     drill.click("Plus");
-    QVERIFY(drill.startOn(20));
-    drill.click("Command10");
+    QVERIFY(drill.startOn(item));
+    drill.window->goToButton(to)->click();
     QVERIFY(drill.button("Command2")->isEnabled());
     drill.answer(QStringLiteral("A vendég azt kérdezi, hogy mikor indul a vonat."));
     drill.click("Command8");
     QCOMPARE(log(drill.app.toolkit), QStringList());
     QCOMPARE(drill.app.shell.exerciseWindow(), drill.window);
 
-    // The window goes on as a fresh exercise 4.
     QVERIFY(drill.startOn(8));
     drill.answer(drill.rightAnswer(8));
-    QCOMPARE(drill.transcriptLines(), QStringList{drill.rightAnswer(8)});
+    QCOMPARE(drill.transcriptLines().size(), 1);
 }
 
 // Random clicks and Enter never stop the program, and Start or Next always stays usable.
@@ -393,8 +406,8 @@ void TestGyx2Run::anySequenceKeepsAWayOn()
 {
     Drill drill(2);
     QRandomGenerator random(7);
-    const QList<const char *> buttons{"Command1", "Command2",  "Command8", "Plus",
-                                      "Command6", "Command10", "Command9", "Command4"};
+    const QList<const char *> buttons{"Command1", "Command2",  "Command8", "Plus",    "Command6",
+                                      "Command7", "Command10", "Command9", "Command4"};
     for (int step = 0; step < 1500; ++step) {
         const int action = random.bounded(int(buttons.size()) + 2);
         if (action < buttons.size()) {

@@ -1,5 +1,7 @@
 #include "drillrun.h"
 
+#include "alak.h"
+
 #include "common/checked.h"
 
 #include <array>
@@ -28,6 +30,12 @@ RunPlan DrillRun::prepare(int exerciseMode)
         kulcslista(ex2Answers);
         felel(ex2KeyWords);
         break;
+    case 3:
+        haromalista(gapBefore);
+        haromblista(gapAfter);
+        haromklista(fixedAnswers);
+        haromiglista(verbList);
+        break;
     case 4:
         kilista(speakers);
         kerd4lista(sayVerbs);
@@ -46,6 +54,8 @@ QList<QString> &DrillRun::marks(int exerciseMode)
     switch (exerciseMode) {
     case 2:
         return ex2Questions;
+    case 3:
+        return verbList;
     case 4:
         return sayVerbs;
     default:
@@ -68,6 +78,14 @@ QString DrillRun::expectedAnswer(int exerciseMode)
     switch (exerciseMode) {
     case 2:
         return checkedAt(ex2Answers, itemIndex);
+    case 3:
+        if (plusMode == 0)
+            return checkedAt(fixedAnswers, itemIndex);
+        // Until a Plus item has drawn a person (Plus pressed during a normal run), the
+        // ending stays as it was.
+        if (personNo >= 1 && personNo <= 5)
+            ending = alak(verbList, itemIndex, personNo);
+        return checkedAt(verbList, itemIndex) + ending;
     case 4:
         return checkedAt(reportedSentences, itemIndex);
     default:

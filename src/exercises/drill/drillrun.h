@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ex2material.h"
+#include "ex3material.h"
 #include "ex4material.h"
 
 #include <QList>
@@ -26,10 +27,17 @@ struct DrillRun
     int itemIndex = 0;
     int itemCount = 0;
     int doneCount = 0;
+    int personNo = 0; // exercise 3: 1 te .. 5 ők once a Plus item has drawn one
+    QString ending;   // exercise 3 Plus: the ending last looked up
 
     QList<QString> ex2Questions = QList<QString>(ex2ItemCount); // marks of exercise 2
     QList<QString> ex2KeyWords = QList<QString>(ex2ItemCount);
     QList<QString> ex2Answers = QList<QString>(ex2ItemCount);
+
+    QList<QString> gapBefore = QList<QString>(ex3ItemCount);
+    QList<QString> gapAfter = QList<QString>(ex3ItemCount);
+    QList<QString> verbList = QList<QString>(ex3ItemCount); // marks of exercise 3
+    QList<QString> fixedAnswers = QList<QString>(ex3NormalCount);
 
     QList<QString> directSentences = QList<QString>(ex4ItemCount);
     QList<QString> speakers = QList<QString>(ex4ItemCount);
@@ -40,7 +48,8 @@ struct DrillRun
     RunPlan prepare(int exerciseMode);
     // The items of lo..hi not asked yet in this run.
     QList<int> unasked(int exerciseMode, int lo, int hi);
-    // What an answer to the item on show must equal; Solution shows it.
+    // What an answer to the item on show must equal; Solution shows it. In exercise 3 Plus
+    // the lookup may put the item's stem into verbList.
     QString expectedAnswer(int exerciseMode);
 
 private:

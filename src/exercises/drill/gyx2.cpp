@@ -1,5 +1,7 @@
 #include "gyx2.h"
 
+#include "ex3material.h"
+
 #include "common/appstate.h"
 #include "common/checked.h"
 #include "common/controls.h"
@@ -179,6 +181,8 @@ void Gyx2::buildArea()
     Text5 = makeLineEdit(area(), "Text5", QStringLiteral("Question after the gap"),
                          twRect(6000, 3960, 2655, 435), arial135, Qt::AlignLeft);
     Text5->setReadOnly(true);
+    for (QLineEdit *field : {Text3, Text5})
+        setColours(field, white, black);
     for (QLineEdit *field : {Text1, Text2}) {
         KeyMapper::install(field, MapKey);
         new CaretToEnd(field);
@@ -188,6 +192,15 @@ void Gyx2::buildArea()
                           twRect(4080, 4440, 1215, 495), sans975);
     Command2->setEnabled(false);
     setDefaultButton(Command2);
+
+    // All in one place below the question; at most one is shown.
+    for (int i = 0; i < int(Image1.size()); ++i) {
+        const QByteArray name = QStringLiteral("Image1(%1)").arg(i).toLatin1();
+        Image1[i] = new Picture(area(), name.constData(), personDescription(i), personArtwork(i));
+        Image1[i]->setGeometry(twRect(1080, 4560, 630, 645));
+        Image1[i]->setBorder(true);
+        Image1[i]->hide();
+    }
 
     Label1 = makeLabel(area(), "Label1",
                        QStringLiteral("If you want to practise with an extended variant of the "
@@ -238,10 +251,20 @@ void Gyx2::start()
 {
     Command2->setEnabled(true);
     setDefaultButton(Command2);
+    const bool verbDrill = state.exerciseMode == 3;
     const RunPlan plan = run.prepare(state.exerciseMode);
+    if (verbDrill && run.plusMode == 1)
+        Text4->clear();
     pickItem(plan.lo, plan.hi);
-    if (run.plusMode == 0)
+    if (run.plusMode == 0) {
         Plus->show();
+        if (verbDrill) {
+            Label1->show();
+            for (QLineEdit *field : {Text2, Text3, Text5})
+                field->show();
+            Text1->hide();
+        }
+    }
     answerField()->setFocus();
     Command1->setEnabled(false);
 }
@@ -272,8 +295,17 @@ void Gyx2::pickItem(int lo, int hi)
         Label6->setText(QStringLiteral("(") + checkedAt(run.sayVerbs, i) + QStringLiteral(")"));
         Label7->setText(checkedAt(run.speakers, i) + QStringLiteral(":"));
         break;
+    case 3:
+        if (run.plusMode == 1)
+            applyPlusTexts(run.gapBefore, run.gapAfter, i);
+        Text2->setText(checkedAt(run.verbList, i));
+        Text3->setText(checkedAt(run.gapBefore, i));
+        Text5->setText(checkedAt(run.gapAfter, i));
+        ++run.doneCount;
+        szemely();
+        break;
     }
-    focusAtEnd(Text1);
+    focusAtEnd(answerLine());
 }
 
 // The step after a right answer: the next item from the range of the variant in force.
@@ -298,6 +330,20 @@ void Gyx2::next()
 
 void Gyx2::rightAnswer()
 {
+    if (state.exerciseMode == 3) {
+        const int i = run.itemIndex;
+        appendToTranscript(checkedAt(run.gapBefore, i) + trimSpaces(Text2->text()) +
+                           checkedAt(run.gapAfter, i));
+        checkedAt(run.verbList, i) = QString();
+        // Exercise 3 counts the items shown, so its run ends at the last right answer.
+        if (run.doneCount < run.itemCount) {
+            pickNext();
+            focusAtEnd(Text2);
+        } else {
+            vege();
+        }
+        return;
+    }
     // Past the counted items (after Plus or a change of exercise) the answer ends the run.
     if (run.itemIndex >= run.itemCount) {
         vege();
@@ -315,6 +361,8 @@ void Gyx2::wrongAnswer()
 {
     toolkit.beep();
     toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle, state.msgWrong);
+    if (state.exerciseMode == 3)
+        Text2->setFocus();
 }
 
 void Gyx2::uj()
@@ -344,6 +392,7 @@ void Gyx2::vege()
         field->clear();
     Label3->clear();
     run.doneCount = 0;
+    kepek();
     Command1->setFocus();
 }
 
@@ -364,6 +413,7 @@ void Gyx2::plus()
     run.doneCount = 0;
     Text4->clear();
     Text1->clear();
+    kepek();
     Command1->setEnabled(true);
     Command1->setFocus();
     for (QLineEdit *field : {Text2, Text3, Text5})
@@ -394,6 +444,7 @@ void Gyx2::changeExercise(int exercise)
     Label6->clear();
     Label7->clear();
     if (!verbDrill) {
+        szemcsere();
         Label3->show();
         Label6->show();
         Label7->setVisible(exercise == 4);
@@ -401,6 +452,35 @@ void Gyx2::changeExercise(int exercise)
     Text1->setVisible(!verbDrill);
     for (QLineEdit *field : {Text3, Text2, Text5})
         field->setVisible(verbDrill);
+}
+
+void Gyx2::szemely()
+{
+    szemcsere();
+    if (run.plusMode == 0) {
+        if (run.itemIndex >= 0 && run.itemIndex < ex3NormalCount)
+            checkedAt(Image1, fixedPerson(run.itemIndex))->show();
+    } else if (run.plusMode == 1) {
+        randa(1, 5);
+        checkedAt(Image1, run.personNo)->show();
+    }
+}
+
+void Gyx2::szemcsere()
+{
+    for (int i = 1; i < int(Image1.size()); ++i)
+        Image1[i]->hide();
+}
+
+void Gyx2::kepek()
+{
+    for (Picture *picture : Image1)
+        picture->hide();
+}
+
+void Gyx2::randa(int lo, int hi)
+{
+    run.personNo = toolkit.randomInt(lo, hi);
 }
 
 void Gyx2::enabl()

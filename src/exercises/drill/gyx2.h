@@ -4,6 +4,8 @@
 
 #include "common/exercisewindow.h"
 
+#include <array>
+
 class Picture;
 class QLabel;
 class QLineEdit;
@@ -39,6 +41,12 @@ private:
     void solution();
     void plus();
 
+    // The person pictures of exercise 3.
+    void szemely();
+    void szemcsere();
+    void kepek();
+    void randa(int lo, int hi);
+
     void changeExercise(int exercise);
     void enabl();
     void appendToTranscript(const QString &line);
@@ -58,6 +66,7 @@ private:
     QLineEdit *Text2;
     QLineEdit *Text5;
     QPushButton *Command2;
+    std::array<Picture *, 6> Image1{};
     QLabel *Label1;
     QPushButton *Plus;
 };
