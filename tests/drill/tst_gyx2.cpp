@@ -57,6 +57,7 @@ void TestGyx2::layoutAtOpening()
     }
     for (const char *name : {"Label3", "Label6", "Label7"})
         QCOMPARE(drill.label(name)->text(), QString());
+    QCOMPARE(drill.shownPerson(), -1);
     QVERIFY(shown(drill.label("Label1")));
     QVERIFY(shown(drill.button("Plus")));
     QVERIFY(!drill.button("Command2")->isEnabled());
