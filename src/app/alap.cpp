@@ -75,7 +75,7 @@ Alap::Alap(AppState &state, Toolkit &toolkit, Shell &shell)
 void Alap::buildControls()
 {
     auto *area = new QWidget(this);
-    setColours(area, QColor(0xC0, 0xC0, 0xC0), Qt::black);
+    setFormBackground(area, QColor(0xC0, 0xC0, 0xC0));
     setCentralWidget(area);
 
     QLabel *heading = makeLabel(

@@ -8,5 +8,5 @@ Hatter::Hatter()
     setObjectName(QStringLiteral("hatter"));
     setWindowTitle(QStringLiteral("   V I R B O  !"));
     setWindowIcon(applicationIcon());
-    setColours(this, QColor(0xE0, 0xE0, 0xE0), Qt::black);
+    setFormBackground(this, QColor(0xE0, 0xE0, 0xE0));
 }

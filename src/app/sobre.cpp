@@ -34,7 +34,7 @@ Sobre::Sobre(Toolkit &toolkit) : toolkit(toolkit)
     setWindowTitle(QStringLiteral("  About Virbo!"));
     setWindowIcon(applicationIcon());
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 12));
-    setColours(this, QColor(0xC0, 0xC0, 0xC0), Qt::black);
+    setFormBackground(this, QColor(0xC0, 0xC0, 0xC0));
     buildControls();
 
     setFixedSize(clientSizeFor(*this, 5445, 3405));

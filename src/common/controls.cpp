@@ -88,6 +88,14 @@ void setColours(QWidget *widget, const QColor &background, const QColor &text)
     widget->setPalette(palette);
 }
 
+void setFormBackground(QWidget *form, const QColor &background)
+{
+    QPalette palette = form->palette();
+    palette.setColor(QPalette::Window, background);
+    form->setPalette(palette);
+    form->setAutoFillBackground(true);
+}
+
 void setSingleBorder(QLabel *label)
 {
     label->setFrameShape(QFrame::Box);

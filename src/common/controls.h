@@ -33,5 +33,8 @@ QPlainTextEdit *makeTextArea(QWidget *parent, const char *name, const QString &a
 // Background and text colour of one control; an invalid background leaves it transparent.
 void setColours(QWidget *widget, const QColor &background, const QColor &text);
 
+// The background of a window or area only: its controls keep their own colours.
+void setFormBackground(QWidget *form, const QColor &background);
+
 // A thin single-line frame around a label.
 void setSingleBorder(QLabel *label);

@@ -50,7 +50,7 @@ ExerciseWindow::ExerciseWindow(AppState &state, Toolkit &toolkit, Navigator &nav
 
     exerciseArea = new QWidget(this);
     exerciseArea->setObjectName(QStringLiteral("area"));
-    setColours(exerciseArea, layout.background, Qt::black);
+    setFormBackground(exerciseArea, layout.background);
     setCentralWidget(exerciseArea);
 
     const QFont topFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
