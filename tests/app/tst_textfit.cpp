@@ -49,11 +49,23 @@ QString clipped(const QWidget *control)
     return {};
 }
 
+// A control that a sibling above it hides whole shows none of its text.
+bool covered(const QWidget *control)
+{
+    const QObjectList &siblings = control->parent()->children();
+    for (qsizetype i = siblings.indexOf(control) + 1; i < siblings.size(); ++i) {
+        const auto *above = qobject_cast<const QWidget *>(siblings.at(i));
+        if (above && !above->isHidden() && above->geometry().contains(control->geometry()))
+            return true;
+    }
+    return false;
+}
+
 QStringList clippedIn(const QWidget *window)
 {
     QStringList found;
     for (const QWidget *control : window->findChildren<QWidget *>())
-        if (QString problem = clipped(control); !problem.isEmpty())
+        if (QString problem = clipped(control); !problem.isEmpty() && !covered(control))
             found.append(problem);
     return found;
 }
