@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cmath>
 #include <map>
 
 using Kind = RecordingToolkit::Event::Kind;
@@ -96,6 +97,30 @@ struct Window
     QPushButton *solution = nullptr;
 };
 
+// How well a text colour stands out from its background, 1 (not at all) to 21.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+// Disabled text is greyed, yet still readable.
+void verifyGreyedText(const QLineEdit *field)
+{
+    const QPalette &palette = field->palette();
+    const QColor greyed = palette.color(QPalette::Disabled, QPalette::Text);
+    QVERIFY2(greyed != palette.color(QPalette::Active, QPalette::Text),
+             qPrintable(field->objectName()));
+    QVERIFY2(contrast(greyed, palette.color(QPalette::Disabled, QPalette::Base)) >= 3,
+             qPrintable(field->objectName()));
+}
+
 void verifyWrongAnswer(const RecordingToolkit &toolkit, const QString &title)
 {
     QCOMPARE(toolkit.events.size(), 2);
@@ -176,11 +201,13 @@ void TestGyx6::opening()
         QCOMPARE(gap->property("tag").toString(), QString::number(n));
         QCOMPARE(gap->accessibleName(), QStringLiteral("Gap %1").arg(n));
         QCOMPARE(gap->palette().color(QPalette::Base), QColor(0xD0, 0xC0, 0xC0));
+        verifyGreyedText(gap);
     }
     for (int n = 0; n < ex6PieceCount; ++n) {
         auto *piece = w.gyx6->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(n));
         QVERIFY2(piece && !piece->isEnabled() && !piece->text().isEmpty(),
                  qPrintable(QString::number(n)));
+        verifyGreyedText(piece);
     }
     QCOMPARE(w.start->text(), QStringLiteral("&Start"));
     QVERIFY(w.start->isEnabled());

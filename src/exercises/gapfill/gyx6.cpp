@@ -55,7 +55,17 @@ const FrameLayout &frameLayout()
 
 const QColor gapBackground(0xD0, 0xC0, 0xC0);
 const QColor pieceBackground(0xFF, 0xFF, 0xFF);
+// The style's own grey is too faint to read on these backgrounds.
+const QColor greyedText(0x60, 0x60, 0x60);
 const QString restartCaption = QStringLiteral("&Restart");
+
+void setFieldColours(QLineEdit *field, const QColor &background)
+{
+    setColours(field, background, Qt::black);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Text, greyedText);
+    field->setPalette(palette);
+}
 } // namespace
 
 Gyx6::Gyx6(AppState &state, Toolkit &toolkit, Navigator &navigator)
@@ -64,11 +74,6 @@ Gyx6::Gyx6(AppState &state, Toolkit &toolkit, Navigator &navigator)
     StartTextList(ex6StartTexts);
     AnswerList(ex6Answers);
     buildExercise();
-    // Beyond the right edge, which the text may have pushed out.
-    Command9->move(
-        std::max(Command9->x(),
-                 clientSizeFor(*area(), frameLayout().width, frameLayout().height).width()),
-        0);
     finishLoad(frameLayout().captionSuffix);
 }
 
@@ -92,12 +97,15 @@ void Gyx6::buildExercise()
     Command8->stackUnder(goToButton(1));
     setDefaultButton(Command8);
 
-    Command9 = makeButton(area(), "Command9", QString(), twRect(9120, 0, 135, 375), buttonFont);
-    Command9->setProperty("offstage", true);
-
     makeLabel(area(), "Label1", QStringLiteral("6. Fill in the gaps:"), twRect(120, 600, 2535, 375),
               font());
     buildText();
+
+    // The focus catcher lies beyond the right edge, which the text may have pushed out.
+    const int edge = clientSizeFor(*area(), frameLayout().width, frameLayout().height).width();
+    Command9 = makeButton(area(), "Command9", QString(), twRect(9120, 0, 135, 375), buttonFont);
+    Command9->setProperty("offstage", true);
+    Command9->move(std::max(Command9->x(), edge), 0);
     orderTabs();
 
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
@@ -123,7 +131,7 @@ void Gyx6::buildText()
             piece->setText(QString::fromUtf8(field.text));
             piece->setEnabled(false);
             piece->setFocusPolicy(Qt::NoFocus);
-            setColours(piece, pieceBackground, Qt::black);
+            setFieldColours(piece, pieceBackground);
             checkedAt(Text1, n) = piece;
             continue;
         }
@@ -132,7 +140,7 @@ void Gyx6::buildText()
                                       place, font(), field.align);
         gap->setProperty("tag", QString::number(n));
         gap->setText(checkedAt(ex6StartTexts, n));
-        setColours(gap, gapBackground, Qt::black);
+        setFieldColours(gap, gapBackground);
         KeyMapper::install(gap, MapKey, [this] { return running(); });
         connect(gap, &QLineEdit::textChanged, this, [this] {
             guarded([&] {
@@ -183,8 +191,8 @@ bool Gyx6::eventFilter(QObject *watched, QEvent *event)
             leaveReason = static_cast<QFocusEvent *>(event)->reason();
         break;
     case QEvent::MouseButtonRelease:
-        if (auto *button = qobject_cast<QAbstractButton *>(watched);
-            button && checkPending && area()->isAncestorOf(button)) {
+        if (auto *button = checkPending ? qobject_cast<QAbstractButton *>(watched) : nullptr;
+            button && area()->isAncestorOf(button)) {
             guarded([&] { releasedAfterLeavingGap(button, *static_cast<QMouseEvent *>(event)); });
             return true;
         }
@@ -217,19 +225,19 @@ void Gyx6::focusChanged(QWidget *old, QWidget *now)
             return; // the check has already moved the focus on
     }
     if (const int n = gapNumber(now); n >= 0)
-        gapGotFocus(checkedAt(Text2, n));
+        gapGotFocus(n);
     else if (now == Command9)
         focusCatcher();
 }
 
-void Gyx6::gapGotFocus(QLineEdit *gap)
+void Gyx6::gapGotFocus(int tag)
 {
     if (!running())
         return;
     // The gap left for a button whose release never came is judged before the next one.
     judgePending();
-    currentGap = gap->property("tag").toString().toInt();
-    gap->end(false);
+    currentGap = tag;
+    checkedAt(Text2, currentGap)->end(false);
 }
 
 void Gyx6::judgePending()

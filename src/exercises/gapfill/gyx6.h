@@ -32,9 +32,10 @@ private:
     void buildText();
     void orderTabs();
     bool running() const;
-    int gapNumber(const QObject *object) const; // -1: not a gap of this window
+    // A gap's number is its tag; -1: not a gap of this window.
+    int gapNumber(const QObject *object) const;
     void focusChanged(QWidget *old, QWidget *now);
-    void gapGotFocus(QLineEdit *gap);
+    void gapGotFocus(int tag);
     void judgePending();
     void releasedAfterLeavingGap(QAbstractButton *button, const QMouseEvent &release);
     void start();
