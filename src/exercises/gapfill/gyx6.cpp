@@ -77,12 +77,6 @@ Gyx6::Gyx6(AppState &state, Toolkit &toolkit, Navigator &navigator)
     finishLoad(frameLayout().captionSuffix);
 }
 
-Gyx6::~Gyx6()
-{
-    // Children losing the focus while the window is torn down must not reach this part of it.
-    disconnect(focusWatch);
-}
-
 void Gyx6::buildExercise()
 {
     const QFont buttonFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
@@ -111,10 +105,6 @@ void Gyx6::buildExercise()
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
     connect(Command8, &QPushButton::clicked, this, [this] { guarded([&] { check(); }); });
     connect(Command13, &QPushButton::clicked, this, [this] { guarded([&] { solution(); }); });
-    // After the widgets' own focus handling, which may have selected a gap's text.
-    focusWatch =
-        connect(qApp, &QApplication::focusChanged, this,
-                [this](QWidget *old, QWidget *now) { guarded([&] { focusChanged(old, now); }); });
     Command1->setFocus();
 }
 
@@ -210,7 +200,8 @@ bool Gyx6::eventFilter(QObject *watched, QEvent *event)
     return ExerciseWindow::eventFilter(watched, event);
 }
 
-void Gyx6::focusChanged(QWidget *old, QWidget *now)
+// After the widgets' own focus handling, which may have selected a gap's text.
+void Gyx6::focusMoved(QWidget *old, QWidget *now)
 {
     // Only a move to another control of this window counts: a message box taking the focus,
     // or the menu, leaves the gap unjudged.

@@ -20,11 +20,11 @@ class Gyx6 : public ExerciseWindow
 {
 public:
     Gyx6(AppState &state, Toolkit &toolkit, Navigator &navigator);
-    ~Gyx6() override;
 
 protected:
     // The current gap while it is open.
     QWidget *answerField() override;
+    void focusMoved(QWidget *old, QWidget *now) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -34,7 +34,6 @@ private:
     bool running() const;
     // A gap's number is its tag; -1: not a gap of this window.
     int gapNumber(const QObject *object) const;
-    void focusChanged(QWidget *old, QWidget *now);
     void gapGotFocus(int tag);
     void judgePending();
     void releasedAfterLeavingGap(QAbstractButton *button, const QMouseEvent &release);
@@ -56,8 +55,6 @@ private:
     // the release and with it the button's click.
     Qt::FocusReason leaveReason = Qt::OtherFocusReason;
     bool checkPending = false;
-    QMetaObject::Connection focusWatch;
-
     QPushButton *Command1 = nullptr;                // "&Start", later "&Restart"
     QPushButton *Command13 = nullptr;               // "Sol&ution"
     QPushButton *Command8 = nullptr;                // "&Next": the default button, under "&1"
