@@ -18,6 +18,8 @@ class Gyx2 : public ExerciseWindow
 {
 public:
     Gyx2(AppState &state, Toolkit &toolkit, Navigator &navigator);
+    // The run's state, for checks from outside.
+    const DrillRun &drillRun() const { return run; }
 
 protected:
     QWidget *answerField() override;

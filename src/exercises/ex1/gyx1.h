@@ -15,6 +15,9 @@ class Gyx1 : public ExerciseWindow
 {
 public:
     Gyx1(AppState &state, Toolkit &toolkit, Navigator &navigator);
+    // The run's counters, for checks from outside.
+    int runDoneCount() const { return doneCount; }
+    int runItemIndex() const { return itemIndex; }
 
 protected:
     QWidget *answerField() override;

@@ -13,6 +13,9 @@ class Gyx5 : public ExerciseWindow
 {
 public:
     Gyx5(AppState &state, Toolkit &toolkit, Navigator &navigator);
+    // The run's counters, for checks from outside.
+    int runDoneCount() const { return doneCount; }
+    int runSubject() const { return subjectNo; }
 
 protected:
     // The gap that last had the focus, unless it is locked.

@@ -20,6 +20,8 @@ class Gyx6 : public ExerciseWindow
 {
 public:
     Gyx6(AppState &state, Toolkit &toolkit, Navigator &navigator);
+    // The run's counters, for checks from outside.
+    int runDoneCount() const { return doneCount; }
 
 protected:
     // The current gap while it is open.
