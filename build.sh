@@ -5,6 +5,7 @@
 #   ./build.sh test --sanitize   the same in a build with AddressSanitizer and UBSan
 #   ./build.sh fuzz [seconds]    runs each libFuzzer target of the pure text code
 #   ./build.sh package           a Debian package of the program in build/
+#   ./build.sh bench [pairs]     start-up, memory, window and answer-check figures
 #   ./build.sh build   build only
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,6 +15,7 @@ PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev 
 TOOLS=(xvfb xdotool imagemagick openbox)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 PACKAGE_TOOLS=(dpkg-dev file appstream desktop-file-utils)
+BENCH_TOOLS=(xvfb python3-xlib)
 
 install_missing() {
   local missing=()
@@ -66,6 +68,15 @@ case $cmd in
       run_tests build "$@"
     fi
     ;;
+  bench)
+    # ./build.sh bench [pairs]: a Release build measured against a bare Qt window.
+    install_missing "${PACKAGES[@]}" "${BENCH_TOOLS[@]}"
+    configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
+    /usr/bin/python3 bench/startup.py build-release/src/virbo \
+      build-release/bench/virbo_baseline "${1:-20}"
+    echo
+    build-release/bench/virbo_bench_check
+    ;;
   package)
     # A Debian package in build/, with its run-time dependencies.
     install_missing "${PACKAGES[@]}" "${PACKAGE_TOOLS[@]}"
@@ -90,7 +101,7 @@ case $cmd in
     done
     ;;
   *)
-    echo "usage: $0 run|test [--sanitize]|fuzz [seconds]|package|build" >&2
+    echo "usage: $0 run|test [--sanitize]|fuzz [seconds]|bench [pairs]|package|build" >&2
     exit 2
     ;;
 esac
