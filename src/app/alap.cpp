@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTimer>
 
 namespace {
 struct MenuEntry
@@ -123,7 +124,9 @@ QPushButton *Alap::exerciseButton(int exercise) const
 
 void Alap::load()
 {
-    shell.showBackground();
+    // The background goes up behind the menu as soon as the menu is on screen, so that the
+    // menu is not kept waiting for it.
+    QTimer::singleShot(0, this, [this] { guarded([&] { shell.showBackground(); }); });
     CenterForm(*this, toolkit);
     InitMessages(state);
     state.msgTitle += QStringLiteral(" 14. lecke");

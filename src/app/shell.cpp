@@ -55,6 +55,8 @@ void Shell::openMenu()
 
 void Shell::showBackground()
 {
+    if (ended)
+        return;
     if (!hatter)
         hatter = std::make_unique<Hatter>();
     hatter->showMaximized();

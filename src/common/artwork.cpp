@@ -19,16 +19,13 @@ QSvgRenderer *artwork(const QString &name)
 QIcon applicationIcon()
 {
     static const QIcon icon = [] {
-        QIcon rendered;
-        for (int side : {16, 32, 64}) {
-            QPixmap pixmap(side, side);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            artwork(QStringLiteral("telephone.svg"))->render(&painter);
-            painter.end();
-            rendered.addPixmap(pixmap);
-        }
-        return rendered;
+        // One size, drawn once; smaller ones are scaled from it.
+        QPixmap pixmap(48, 48);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        artwork(QStringLiteral("telephone.svg"))->render(&painter);
+        painter.end();
+        return QIcon(pixmap);
     }();
     return icon;
 }

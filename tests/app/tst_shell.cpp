@@ -29,8 +29,7 @@ void TestShell::startUp()
     RecordingToolkit toolkit;
     Shell shell(state, toolkit);
     shell.start();
-    QVERIFY(shell.background());
-    QVERIFY(shell.background()->isVisible());
+    QTRY_VERIFY(shell.background() && shell.background()->isVisible());
     QVERIFY(shell.background()->isMaximized());
     QCOMPARE(shell.background()->windowTitle(), QStringLiteral("   V I R B O  !"));
     Alap *menu = shell.menu();
@@ -121,6 +120,7 @@ void TestShell::endClosesEverything()
     RecordingToolkit toolkit;
     Shell shell(state, toolkit);
     shell.start();
+    QTRY_VERIFY(shell.background());
     shell.menu()->aboutAction()->trigger();
     QPointer<Alap> menu = shell.menu();
     QPointer<Sobre> about = shell.about();
