@@ -97,6 +97,11 @@ void TestTextFit::fits()
         shown = app.shell.exerciseWindow();
     }
     QVERIFY(shown);
+    // Run again at twice the scale: the whole layout scales as one, texts included.
+    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                             ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                             : 1.0;
+    QCOMPARE(shown->devicePixelRatioF(), scale);
     const QStringList problems = clippedIn(shown);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join("\n")));
 }

@@ -200,7 +200,7 @@ void TestGyx6::opening()
         QCOMPARE(gap->text(), given == startTexts.end() ? QString() : given->second);
         QVERIFY(gap->isEnabled());
         QCOMPARE(gap->property("tag").toString(), QString::number(n));
-        QCOMPARE(gap->accessibleName(), QStringLiteral("Gap %1").arg(n));
+        QCOMPARE(gap->accessibleName(), QStringLiteral("Gap %1 of 21").arg(n + 1));
         QCOMPARE(gap->palette().color(QPalette::Base), QColor(0xD0, 0xC0, 0xC0));
         verifyGreyedText(gap);
     }

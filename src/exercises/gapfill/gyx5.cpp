@@ -5,6 +5,7 @@
 #include "common/colours.h"
 #include "common/controls.h"
 #include "common/fieldchecks.h"
+#include "common/gapname.h"
 #include "common/guard.h"
 #include "common/keymapper.h"
 #include "common/normalise.h"
@@ -116,6 +117,7 @@ void Gyx5::buildControls()
     combo->setGeometry(twRect(4560, 600, 2295, 420));
     combo->setFont(font());
     combo->setEditable(true);
+    combo->lineEdit()->setAccessibleName(QStringLiteral("Subject"));
     combo->setInsertPolicy(QComboBox::NoInsert);
     for (const char *subject : ex5Subjects)
         combo->addItem(QString::fromUtf8(subject));
@@ -135,6 +137,7 @@ void Gyx5::buildText()
                 makeLineEdit(area(), arrayName("Text1", n).toLatin1().constData(),
                              QStringLiteral("Gap %1").arg(n + 1), place, gapFont, field.align);
             gap->setText(QString::fromUtf8(field.text));
+            nameGap(*gap, n + 1, ex5GapCount, false);
             // Open in look, but no typing before the first Start.
             setColours(gap, gapBackground, Qt::black);
             gap->setReadOnly(true);
@@ -285,6 +288,7 @@ void Gyx5::start()
         // Locked first, so that switching opens it whatever state it was in.
         gap.setReadOnly(true);
         SwitchField(gap, state.palettes, gapScheme);
+        nameGap(gap, n + 1, ex5GapCount, false);
     }
     doneCount = 0;
     writeSubjectTexts(subjectNo);
@@ -327,6 +331,7 @@ void Gyx5::sp()
 void Gyx5::Oke()
 {
     SwitchField(current(), state.palettes, gapScheme);
+    nameGap(current(), currentGap + 1, ex5GapCount, true);
     ++doneCount;
     if (doneCount == int(gaps.size())) {
         toolkit.messageBox(this, Toolkit::Icon::Stop, state.msgTitle,

@@ -4,6 +4,7 @@
 #include "common/checked.h"
 #include "common/clientsize.h"
 #include "common/controls.h"
+#include "common/gapname.h"
 #include "common/guard.h"
 #include "common/keymapper.h"
 #include "common/normalise.h"
@@ -99,6 +100,7 @@ void Gyx6::buildExercise()
     const int edge = clientSizeFor(*area(), frameLayout().width, frameLayout().height).width();
     Command9 = makeButton(area(), "Command9", QString(), twRect(9120, 0, 135, 375), buttonFont);
     Command9->setProperty("offstage", true);
+    Command9->setAccessibleName(QStringLiteral("First open gap"));
     Command9->move(std::max(Command9->x(), edge), 0);
     orderTabs();
 
@@ -126,9 +128,10 @@ void Gyx6::buildText()
             continue;
         }
         const QByteArray name = QStringLiteral("Text2(%1)").arg(n).toLatin1();
-        QLineEdit *gap = makeLineEdit(area(), name.constData(), QStringLiteral("Gap %1").arg(n),
-                                      place, font(), field.align);
+        QLineEdit *gap =
+            makeLineEdit(area(), name.constData(), QString(), place, font(), field.align);
         gap->setProperty("tag", QString::number(n));
+        nameGap(*gap, n + 1, ex6GapCount, false);
         gap->setText(checkedAt(ex6StartTexts, n));
         setFieldColours(gap, gapBackground);
         KeyMapper::install(gap, MapKey, [this] { return running(); });
@@ -256,6 +259,7 @@ void Gyx6::start()
         for (int n = 0; n < ex6GapCount; ++n) {
             QLineEdit *gap = checkedAt(Text2, n);
             gap->setEnabled(true);
+            nameGap(*gap, n + 1, ex6GapCount, false);
             gap->setText(checkedAt(ex6StartTexts, n));
         }
     }
@@ -282,6 +286,8 @@ void Gyx6::rightAnswer()
 {
     ++doneCount;
     // A focused gap hands the focus on along the tab order as it is disabled.
+    // Named first: disabling the gap moves the focus, and with it currentGap.
+    nameGap(*checkedAt(Text2, currentGap), currentGap + 1, ex6GapCount, true);
     checkedAt(Text2, currentGap)->setEnabled(false);
     if (doneCount < ex6GapCount)
         return;

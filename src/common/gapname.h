@@ -1,0 +1,6 @@
+#pragma once
+
+class QLineEdit;
+
+// What a screen reader says of a gap: "Gap 7 of 16", and ", done" once it is answered.
+void nameGap(QLineEdit &gap, int number, int count, bool done);

@@ -1,0 +1,113 @@
+#include "app/alap.h"
+#include "app/sobre.h"
+#include "common/picture.h"
+#include "support/testapp.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// Every control a learner can reach says what it is to a screen reader; pictures say what
+// they show; answered gaps say that they are done.
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { initTestFonts(); }
+    void everyControlNamed_data();
+    void everyControlNamed();
+    void answeredGapsSayDone_data();
+    void answeredGapsSayDone();
+};
+
+namespace {
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+QStringList unnamedIn(QWidget *window)
+{
+    QStringList unnamed;
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (control->window() != window) // a drop-down list is a window of its own
+            continue;
+        const bool reachable = control->focusPolicy() != Qt::NoFocus && control->isEnabled();
+        const bool picture = qobject_cast<Picture *>(control) != nullptr;
+        if ((reachable || picture) && accessibleName(control).trimmed().isEmpty())
+            unnamed.append(control->objectName() + " (" + control->metaObject()->className() + ")");
+    }
+    return unnamed;
+}
+} // namespace
+
+void TestAccessibility::everyControlNamed_data()
+{
+    QTest::addColumn<int>("window"); // 0 menu, 7 About box, else the exercise
+    for (int window : {0, 1, 2, 3, 4, 5, 6, 7})
+        QTest::newRow(qPrintable(QString::number(window))) << window;
+}
+
+void TestAccessibility::everyControlNamed()
+{
+    QFETCH(int, window);
+    TestApp app;
+    QWidget *shown = nullptr;
+    if (window == 0 || window == 7) {
+        app.shell.start();
+        if (window == 7)
+            app.shell.openAbout();
+        shown = window == 0 ? static_cast<QWidget *>(app.shell.menu())
+                            : static_cast<QWidget *>(app.shell.about());
+    } else {
+        app.shell.goToExercise(window, nullptr);
+        shown = app.shell.exerciseWindow();
+        // A run on, so that what a run shows is reached too.
+        if (auto *start = shown->findChild<QPushButton *>("Command1"))
+            QTest::mouseClick(start, Qt::LeftButton);
+    }
+    QVERIFY(shown);
+    const QStringList unnamed = unnamedIn(shown);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
+}
+
+void TestAccessibility::answeredGapsSayDone_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("gap");
+    QTest::addColumn<int>("count");
+    QTest::newRow("verb gaps") << 5 << "Text1(0)" << 16;
+    QTest::newRow("noun gaps") << 6 << "Text2(0)" << 21;
+}
+
+void TestAccessibility::answeredGapsSayDone()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, gap);
+    QFETCH(int, count);
+    TestApp app;
+    app.shell.goToExercise(exercise, nullptr);
+    QWidget *window = app.shell.exerciseWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *field = window->findChild<QLineEdit *>(gap);
+    QCOMPARE(accessibleName(field), QStringLiteral("Gap 1 of %1").arg(count));
+
+    QTest::mouseClick(window->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    field->setFocus();
+    QPushButton *solution = nullptr;
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        if (button->text().remove('&') == QLatin1String("Solution"))
+            solution = button;
+    QTest::mouseClick(solution, Qt::LeftButton);
+    const QString answer = app.toolkit.messages().last().section(QStringLiteral("is: "), 1);
+    field->setFocus();
+    field->setText(answer);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(accessibleName(field), QStringLiteral("Gap 1 of %1, done").arg(count));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
