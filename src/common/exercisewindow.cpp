@@ -6,6 +6,7 @@
 #include "clientsize.h"
 #include "controls.h"
 #include "guard.h"
+#include "keychart.h"
 #include "keymap.h"
 #include "navigator.h"
 #include "toolkit.h"
@@ -78,9 +79,9 @@ ExerciseWindow::ExerciseWindow(AppState &state, Toolkit &toolkit, Navigator &nav
                        topFont);
 
     const FrameLayout::Chart &k = layout.chart;
-    chartLabel = makeLabel(area(), k.name, keyChartText(k.leadingSpaces), twRect(k.place), k.font,
-                           Qt::AlignHCenter);
-    chartLabel->setAlignment(Qt::AlignCenter);
+    chartLabel = new KeyChart(area(), k.name, keyChartText(k.leadingSpaces));
+    chartLabel->setGeometry(twRect(k.place));
+    chartLabel->setFont(k.font);
     chartLabel->setWordWrap(k.wordWrap);
     setSingleBorder(chartLabel);
     setColours(chartLabel, k.background, k.text.isValid() ? k.text : QColor(Qt::black));
@@ -95,6 +96,8 @@ ExerciseWindow::ExerciseWindow(AppState &state, Toolkit &toolkit, Navigator &nav
     connect(help, &QPushButton::clicked, this, [this] { guarded([&] { showHelp(); }); });
     connect(exit, &QPushButton::clicked, this, [this] { guarded([&] { exitWindow(); }); });
     connect(chart, &QPushButton::clicked, this, [this] { guarded([&] { toggleChart(); }); });
+    connect(chartLabel, &KeyChart::letterChosen, this,
+            [this](QChar letter) { guarded([&] { typeFromChart(letter); }); });
     connect(onTop, &QAction::triggered, this,
             [this](bool on) { guarded([&] { toggleOnTop(on); }); });
 
@@ -149,6 +152,19 @@ void ExerciseWindow::toggleChart()
 {
     chartLabel->setVisible(chartLabel->isHidden());
     focusAnswerField();
+}
+
+void ExerciseWindow::typeFromChart(QChar letter)
+{
+    // As if typed: the field's own rules (read-only, key tables, change marks) apply.
+    QWidget *field = answerField();
+    if (!field)
+        return;
+    field->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+    QCoreApplication::sendEvent(field, &press);
+    QCoreApplication::sendEvent(field, &release);
 }
 
 void ExerciseWindow::focusAnswerField()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keychart.h"
+
 #include <QColor>
 #include <QFont>
 #include <QMainWindow>
@@ -70,7 +72,7 @@ public:
     QPushButton *exitButton() const { return exit; }
     QPushButton *goToButton(int exercise) const; // 1 to 6
     QPushButton *charButton() const { return chart; }
-    QLabel *keyChart() const { return chartLabel; }
+    KeyChart *keyChart() const { return chartLabel; }
     QAction *onTopAction() const { return onTop; }
 
     static const QString helpSecondParagraph;
@@ -99,6 +101,7 @@ protected:
 private:
     void showHelp();
     void toggleChart();
+    void typeFromChart(QChar letter);
     void toggleOnTop(bool on);
     void exitWindow();
     void focusAnswerField();
@@ -109,7 +112,7 @@ private:
     QPushButton *exit;
     std::array<QPushButton *, 6> goTos{};
     QPushButton *chart;
-    QLabel *chartLabel;
+    KeyChart *chartLabel;
     QAction *onTop;
     QPushButton *defaultButton = nullptr;
 };

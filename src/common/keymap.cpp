@@ -64,3 +64,20 @@ QString keyChartText(int leadingSpaces)
            QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  "
                           "ú ( ] );  ü ( - );  ű ( \\ )");
 }
+
+QChar keyChartLetterAt(const QString &chart, qsizetype index)
+{
+    if (index < 0 || index >= chart.size())
+        return {};
+    // An entry ends in ");" (a ";" inside the brackets is a key); each begins with its letter.
+    const auto endsEntry = [&](qsizetype at) {
+        return at >= 1 && chart.at(at) == QLatin1Char(';') && chart.at(at - 1) == QLatin1Char(')');
+    };
+    qsizetype start = index;
+    while (start > 0 && !endsEntry(start - 1))
+        --start;
+    for (qsizetype i = start; i < chart.size(); ++i)
+        if (chart.at(i) != QLatin1Char(' '))
+            return chart.at(i).isLetter() ? chart.at(i) : QChar();
+    return {};
+}

@@ -14,3 +14,7 @@ using KeyTable = char16_t (*)(char16_t);
 
 // The one-line key chart with the given number of leading spaces.
 QString keyChartText(int leadingSpaces);
+
+// The letter of the chart entry ("á  ( ' )") that holds the character at `index` of the
+// chart's text; none outside the entries.
+QChar keyChartLetterAt(const QString &chart, qsizetype index);

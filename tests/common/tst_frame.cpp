@@ -85,6 +85,7 @@ private slots:
     void initTestCase() { initTestFonts(); }
     void helpAndCharReturnFocus();
     void enterPressesTheDefaultButton();
+    void chartLettersAreClickable();
     void captionsAndOwnButton_data();
     void captionsAndOwnButton();
     void onTopToggles_data();
@@ -140,6 +141,37 @@ void TestFrame::enterPressesTheDefaultButton()
     window.next->setEnabled(false);
     QTest::keyClick(window.field, Qt::Key_Return);
     QCOMPARE(window.presses, 2);
+}
+
+void TestFrame::chartLettersAreClickable()
+{
+    TestApp app;
+    ProbeWindow window(app.state, app.toolkit, app.shell);
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(window.charButton(), Qt::LeftButton);
+    window.helpButton()->setFocus();
+
+    // A sweep along the chart types each letter in turn, in the chart's order.
+    KeyChart *chart = window.keyChart();
+    QString letters;
+    for (int x = 0; x < chart->width(); x += 3) {
+        const int before = int(window.field->text().size());
+        QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(x, chart->height() / 2));
+        const QString typed = window.field->text().mid(before);
+        QVERIFY(typed.size() <= 1);
+        if (!typed.isEmpty() && !letters.endsWith(typed))
+            letters += typed;
+    }
+    QCOMPARE(letters, QStringLiteral("áéíóöőúüű"));
+    QCOMPARE(QApplication::focusWidget(), window.field);
+
+    // Where typing is refused, so is the chart.
+    window.field->setReadOnly(true);
+    const QString kept = window.field->text();
+    QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(chart->width() / 2, chart->height() / 2));
+    QCOMPARE(window.field->text(), kept);
 }
 
 void TestFrame::captionsAndOwnButton_data()

@@ -63,6 +63,13 @@ void TestKeyMap::chart()
     QVERIFY(chart.startsWith(QStringLiteral("  á  ( ' );  é ( ; );")));
     QVERIFY(chart.endsWith(QStringLiteral("ü ( - );  ű ( \\ )")));
     QCOMPARE(keyChartText(0), chart.mid(2));
+    // Every character of an entry, its key ";" included, belongs to the entry's letter.
+    QCOMPARE(keyChartLetterAt(chart, chart.indexOf(QStringLiteral("( ;"))), QChar(u'é'));
+    QCOMPARE(keyChartLetterAt(chart, chart.indexOf(QStringLiteral("( \\"))), QChar(u'ű'));
+    QCOMPARE(keyChartLetterAt(chart, 2), QChar(u'á'));
+    QCOMPARE(keyChartLetterAt(chart, 0), QChar(u'á'));
+    QVERIFY(keyChartLetterAt(chart, -1).isNull());
+    QVERIFY(keyChartLetterAt(chart, chart.size()).isNull());
 }
 
 QTEST_APPLESS_MAIN(TestKeyMap)
