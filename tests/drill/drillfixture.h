@@ -14,6 +14,30 @@
 #include <QPushButton>
 #include <QTest>
 
+// The end message of vege, whose text lacks a space before the opening quote.
+inline const QString vegeEnd = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" "
+    "button.");
+
+// The toolkit's log in short: "beep", or the icon's letter and the text of a message box.
+inline QStringList log(const RecordingToolkit &toolkit)
+{
+    using Kind = RecordingToolkit::Event::Kind;
+    using Icon = Toolkit::Icon;
+    QStringList entries;
+    for (const auto &event : toolkit.events) {
+        if (event.kind == Kind::Beep)
+            entries.append(QStringLiteral("beep"));
+        else if (event.kind == Kind::Message)
+            entries.append(QStringLiteral("%1 %2")
+                               .arg(event.icon == Icon::Information   ? 'i'
+                                    : event.icon == Icon::Exclamation ? '!'
+                                                                      : 'x')
+                               .arg(event.text));
+    }
+    return entries;
+}
+
 // Types the text key by key, accented letters too (QTest::keyClicks takes ASCII only).
 inline void typeKeys(QWidget *widget, const QString &text)
 {

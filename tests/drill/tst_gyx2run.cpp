@@ -9,26 +9,6 @@ namespace {
 const QString endOfRun = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
-const QString vegeEnd = QStringLiteral(
-    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" "
-    "button.");
-
-// The toolkit's log in short: "beep", or the icon's letter and the text of a message box.
-QStringList log(const RecordingToolkit &toolkit)
-{
-    QStringList entries;
-    for (const auto &event : toolkit.events) {
-        if (event.kind == Kind::Beep)
-            entries.append(QStringLiteral("beep"));
-        else if (event.kind == Kind::Message)
-            entries.append(QStringLiteral("%1 %2")
-                               .arg(event.icon == Icon::Information   ? 'i'
-                                    : event.icon == Icon::Exclamation ? '!'
-                                                                      : 'x')
-                               .arg(event.text));
-    }
-    return entries;
-}
 
 QString wrong(const Drill &drill)
 {

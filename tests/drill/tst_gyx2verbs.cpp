@@ -6,25 +6,6 @@ using Kind = RecordingToolkit::Event::Kind;
 using Icon = Toolkit::Icon;
 
 namespace {
-const QString vegeEnd = QStringLiteral(
-    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" "
-    "button.");
-
-QStringList log(const RecordingToolkit &toolkit)
-{
-    QStringList entries;
-    for (const auto &event : toolkit.events) {
-        if (event.kind == Kind::Beep)
-            entries.append(QStringLiteral("beep"));
-        else if (event.kind == Kind::Message)
-            entries.append(QStringLiteral("%1 %2")
-                               .arg(event.icon == Icon::Information   ? 'i'
-                                    : event.icon == Icon::Exclamation ? '!'
-                                                                      : 'x')
-                               .arg(event.text));
-    }
-    return entries;
-}
 
 QString question(const Drill &drill)
 {
