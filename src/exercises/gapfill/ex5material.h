@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gaptextfield.h"
+
 #include <QString>
 #include <Qt>
 
@@ -30,24 +32,8 @@ struct Ex5SubjectText
 };
 extern const std::array<Ex5SubjectText, 7> ex5SubjectTexts;
 
-// One field of the text: a piece Text2(index) or a gap Text1(index). Places are twips.
-struct Ex5Field
-{
-    enum class Kind { Piece, Gap };
-    struct Name
-    {
-        Kind kind;
-        int index;
-    };
-
-    int rowTop;
-    Name name;
-    int left;
-    int width;
-    Qt::Alignment align;
-    const char *text; // what it shows before the first Start
-    int height = 420;
-};
+// A field of the text: a piece Text2(index) or a gap Text1(index).
+using Ex5Field = GapTextField;
 
 // Every field of the text, row by row in reading order.
 extern const std::array<Ex5Field, 35> ex5Layout;

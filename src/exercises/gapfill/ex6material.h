@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gaptextfield.h"
+
 #include <QString>
 #include <Qt>
 
@@ -18,23 +20,9 @@ void AnswerList(Ex6GapTexts &ex6Answers);
 // What the gaps hold when the window opens and at Restart: four bare nouns, the rest empty.
 void StartTextList(Ex6GapTexts &ex6StartTexts);
 
-// One field of the text: a piece Text1(index) or a gap Text2(index). Places are twips.
-struct Ex6Field
-{
-    enum class Kind { Piece, Gap };
-    struct Name
-    {
-        Kind kind;
-        int index;
-    };
-
-    int rowTop;
-    Name name;
-    int left;
-    int width;
-    Qt::Alignment align;
-    const char *text; // a piece's fixed text; a gap takes its start text instead
-};
+// A field of the text: a piece Text1(index) or a gap Text2(index); a gap shows its start text
+// instead of the table's.
+using Ex6Field = GapTextField;
 
 inline constexpr int ex6FieldHeight = 420;
 
