@@ -10,6 +10,11 @@ KeyChart::KeyChart(QWidget *parent, const char *name, const QString &text) : QLa
     setObjectName(QLatin1String(name));
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
+    // Read out, the chart's brackets say little; the keys by name say how to type each letter.
+    setAccessibleName(QStringLiteral("Key chart"));
+    setAccessibleDescription(QStringLiteral(
+        "á: apostrophe, é: semicolon, í: grave accent, ó: equals sign, ö: zero, ő: left "
+        "bracket, ú: right bracket, ü: hyphen, ű: backslash; with Shift the capitals"));
 }
 
 void KeyChart::mouseReleaseEvent(QMouseEvent *event)
