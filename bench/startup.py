@@ -38,6 +38,8 @@ class Screen:
 
     def __init__(self, name):
         self.d = display.Display(name)
+        # Input-only windows cannot be watched for damage; their errors mean nothing here.
+        self.d.set_error_handler(lambda *args: None)
         self.root = self.d.screen().root
         self.root.change_attributes(event_mask=X.SubstructureNotifyMask)
         self.d.damage_query_version()
