@@ -1,6 +1,7 @@
 // How long checking an answer takes in each exercise, from Enter to the verdict, offscreen:
 // a right answer, a wrong one, and a pasted megabyte. Prints one table with the targets.
 #include "common/exercisewindow.h"
+#include "support/learner.h"
 #include "support/testapp.h"
 
 #include <QApplication>
@@ -38,20 +39,13 @@ QString shown(std::optional<double> ms)
     return ms ? QString::asprintf("%9.3f ms", *ms) : QStringLiteral("   missing");
 }
 
-QPushButton *button(QWidget *window, const QString &caption)
-{
-    for (QPushButton *candidate : window->findChildren<QPushButton *>())
-        if (candidate->text().remove(QLatin1Char('&')) == caption && candidate->isEnabled())
-            return candidate;
-    return nullptr;
-}
-
 class Bench
 {
 public:
     explicit Bench(int exercise) : window(app.open<ExerciseWindow>(exercise))
     {
-        QTest::qWaitForWindowActive(window);
+        // Without the focus no answer field is found, and every figure shows as missing.
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(window);
         startRun();
     }
 
@@ -61,18 +55,11 @@ public:
     {
         // A run that has ended starts again, as the learner would press Restart.
         startRun();
-        QPushButton *solution = button(window, QStringLiteral("Solution"));
-        if (!solution)
-            return std::nullopt;
-        const qsizetype before = app.toolkit.events.size();
-        QTest::mouseClick(solution, Qt::LeftButton);
+        const std::optional<QString> answer = askSolution(window, app.toolkit);
         auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        if (!field)
+        if (!answer || !field)
             return std::nullopt;
-        QString text = typed;
-        if (text.isEmpty())
-            for (qsizetype i = before; i < app.toolkit.events.size(); ++i)
-                text = app.toolkit.events.at(i).text.section(QStringLiteral("is: "), 1);
+        const QString text = typed.isEmpty() ? *answer : typed;
         if (auto *ending = window->findChild<QLineEdit *>("Text2");
             ending && window->objectName() == QLatin1String("gyx1"))
             ending->clear();

@@ -1,6 +1,7 @@
 #include "app/alap.h"
 #include "app/sobre.h"
 #include "common/picture.h"
+#include "support/learner.h"
 #include "support/testapp.h"
 
 #include <QAccessible>
@@ -55,21 +56,11 @@ void TestAccessibility::everyControlNamed()
 {
     QFETCH(int, window);
     TestApp app;
-    QWidget *shown = nullptr;
-    if (window == 0 || window == 7) {
-        app.shell.start();
-        if (window == 7)
-            app.shell.openAbout();
-        shown = window == 0 ? static_cast<QWidget *>(app.shell.menu())
-                            : static_cast<QWidget *>(app.shell.about());
-    } else {
-        app.shell.goToExercise(window, nullptr);
-        shown = app.shell.exerciseWindow();
-        // A run on, so that what a run shows is reached too.
-        if (auto *start = shown->findChild<QPushButton *>("Command1"))
-            QTest::mouseClick(start, Qt::LeftButton);
-    }
+    QWidget *shown = app.openWindow(window);
     QVERIFY(shown);
+    // A run on, so that what a run shows is reached too.
+    if (auto *start = shown->findChild<QPushButton *>("Command1"); start && window != 0)
+        QTest::mouseClick(start, Qt::LeftButton);
     const QStringList unnamed = unnamedIn(shown);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
 }
@@ -97,12 +88,7 @@ void TestAccessibility::answeredGapsSayDone()
 
     QTest::mouseClick(window->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     field->setFocus();
-    QPushButton *solution = nullptr;
-    for (QPushButton *button : window->findChildren<QPushButton *>())
-        if (button->text().remove('&') == QLatin1String("Solution"))
-            solution = button;
-    QTest::mouseClick(solution, Qt::LeftButton);
-    const QString answer = app.toolkit.messages().last().section(QStringLiteral("is: "), 1);
+    const QString answer = askSolution(window, app.toolkit).value_or(QString());
     field->setFocus();
     field->setText(answer);
     QTest::keyClick(field, Qt::Key_Return);

@@ -9,6 +9,7 @@
 #include "exercises/gapfill/ex6material.h"
 #include "exercises/gapfill/gyx5.h"
 #include "exercises/gapfill/gyx6.h"
+#include "support/learner.h"
 #include "support/testapp.h"
 
 #include <QAbstractButton>
@@ -72,22 +73,6 @@ QSet<QString> drillLines()
         }
     }
     return lines;
-}
-
-// Key presses carrying any text, as a keyboard layout or an input method delivers them.
-void typeText(QWidget *widget, const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype width = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString one = text.mid(i, width);
-        i += width - 1;
-        const QChar c = one.at(0);
-        const int key = c.unicode() < 0x80 && c.isPrint() ? c.toUpper().unicode() : Qt::Key_unknown;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, one);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, one);
-        QApplication::sendEvent(widget, &press);
-        QApplication::sendEvent(widget, &release);
-    }
 }
 
 class Monkey
@@ -280,19 +265,7 @@ void Monkey::act(QWidget *window)
 // A learner who asks for the solution and types it in, so that runs go on to their ends.
 void Monkey::answerRight(QWidget *window)
 {
-    QAbstractButton *solution = nullptr;
-    for (QAbstractButton *button : usable<QAbstractButton>(window))
-        if (button->text().remove(QLatin1Char('&')) == QLatin1String("Solution"))
-            solution = button;
-    if (!solution)
-        return;
-    const qsizetype before = app.toolkit.events.size();
-    QTest::mouseClick(solution, Qt::LeftButton);
-    const QString prefix = QStringLiteral("The correct solution is: ");
-    QString answer;
-    for (qsizetype i = before; i < app.toolkit.events.size(); ++i)
-        if (app.toolkit.events.at(i).text.startsWith(prefix))
-            answer = app.toolkit.events.at(i).text.mid(prefix.size());
+    const QString answer = askSolution(window, app.toolkit).value_or(QString());
     auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     if (answer.isEmpty() || !field || field->window() != window)
         return;

@@ -84,18 +84,7 @@ void TestTextFit::fits()
 {
     QFETCH(int, window);
     TestApp app;
-    QWidget *shown = nullptr;
-    if (window == 0) {
-        app.shell.start();
-        shown = app.shell.menu();
-    } else if (window == 7) {
-        app.shell.start();
-        app.shell.openAbout();
-        shown = app.shell.about();
-    } else {
-        app.shell.goToExercise(window, nullptr);
-        shown = app.shell.exerciseWindow();
-    }
+    QWidget *shown = app.openWindow(window);
     QVERIFY(shown);
     // Run again at twice the scale: the whole layout scales as one, texts included.
     const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")

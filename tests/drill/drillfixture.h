@@ -6,6 +6,7 @@
 #include "exercises/drill/ex3material.h"
 #include "exercises/drill/ex4material.h"
 #include "exercises/drill/gyx2.h"
+#include "support/learner.h"
 #include "support/testapp.h"
 
 #include <QLabel>
@@ -36,13 +37,6 @@ inline QStringList log(const RecordingToolkit &toolkit)
                                .arg(event.text));
     }
     return entries;
-}
-
-// Types the text key by key, accented letters too (QTest::keyClicks takes ASCII only).
-inline void typeKeys(QWidget *widget, const QString &text)
-{
-    for (const QChar c : text)
-        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // The drill window opened as the menu opens it, with its controls by name and the material
@@ -80,7 +74,7 @@ struct Drill
     // Types after what the field holds, then presses Enter in it.
     void enter(const char *name, const QString &typed) const
     {
-        typeKeys(field(name), typed);
+        typeText(field(name), typed);
         QTest::keyClick(field(name), Qt::Key_Return);
     }
     // The answer of the exercise on show: after the space of Text1, or in place of the verb.

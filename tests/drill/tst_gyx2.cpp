@@ -147,7 +147,7 @@ void TestGyx2::changeAndBackKeepsTheAnswer()
 {
     Drill drill(2);
     drill.click("Command1");
-    typeKeys(drill.field("Text1"), QStringLiteral("Félig"));
+    typeText(drill.field("Text1"), QStringLiteral("Félig"));
     drill.click("Command7");
     drill.click("Command6");
     QCOMPARE(drill.field("Text1")->text(), QStringLiteral(" Félig"));
@@ -199,9 +199,9 @@ void TestGyx2::keysAndCaret()
     Drill drill(2);
     drill.window->show();
     QVERIFY(QTest::qWaitForWindowActive(drill.window));
-    typeKeys(drill.field("Text1"), QStringLiteral("0[]'\\"));
+    typeText(drill.field("Text1"), QStringLiteral("0[]'\\"));
     QCOMPARE(drill.field("Text1")->text(), QStringLiteral("öőúáű"));
-    typeKeys(drill.transcript(), QStringLiteral("0'"));
+    typeText(drill.transcript(), QStringLiteral("0'"));
     QCOMPARE(drill.transcript()->toPlainText(), QStringLiteral("0'"));
 
     drill.field("Text1")->setText(QStringLiteral("Vonattal"));
@@ -213,7 +213,7 @@ void TestGyx2::keysAndCaret()
     QCOMPARE(drill.field("Text1")->cursorPosition(), 8);
 
     drill.click("Command7");
-    typeKeys(drill.field("Text2"), QStringLiteral("k;r"));
+    typeText(drill.field("Text2"), QStringLiteral("k;r"));
     QCOMPARE(drill.field("Text2")->text(), QStringLiteral("kér"));
     drill.field("Text2")->setCursorPosition(0);
     drill.field("Text3")->setFocus();
@@ -228,7 +228,7 @@ void TestGyx2::transcriptFollowsItsLastLine()
     QPlainTextEdit *transcript = drill.transcript();
     transcript->setPlainText(QStringLiteral("earlier\n").repeated(30));
     transcript->moveCursor(QTextCursor::Start);
-    typeKeys(transcript, QStringLiteral("x"));
+    typeText(transcript, QStringLiteral("x"));
     QVERIFY(transcript->textCursor().atEnd());
 
     QVERIFY(drill.startOn(0));

@@ -269,7 +269,7 @@ void TestGyx2Run::solution()
     QCOMPARE(log(drill.app.toolkit), QStringList());
 
     QVERIFY(drill.startOn(6));
-    typeKeys(drill.field("Text1"), QStringLiteral("Gábor"));
+    typeText(drill.field("Text1"), QStringLiteral("Gábor"));
     drill.click("Command8");
     QCOMPARE(log(drill.app.toolkit),
              QStringList{QStringLiteral("i The correct solution is: ") + drill.rightAnswer(6)});

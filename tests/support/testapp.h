@@ -19,6 +19,9 @@ struct TestApp
         return dynamic_cast<Window *>(shell.exerciseWindow());
     }
 
+    // Any window as the learner reaches it: 0 the menu, 7 the About box, else that exercise.
+    QWidget *openWindow(int window);
+
     AppState state;
     RecordingToolkit toolkit;
     Shell shell{state, toolkit};
