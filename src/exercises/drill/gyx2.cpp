@@ -3,6 +3,7 @@
 #include "ex3material.h"
 
 #include "common/appstate.h"
+#include "common/caretatend.h"
 #include "common/checked.h"
 #include "common/controls.h"
 #include "common/fieldchecks.h"
@@ -96,31 +97,6 @@ const QString endOfRunText = QStringLiteral(
 const QString vegeText = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the\"Restart\" "
     "button.");
-
-// Whatever brings the focus to the field (Tab selects all by default), the caret goes after
-// its last character.
-class CaretToEnd : public QObject
-{
-public:
-    explicit CaretToEnd(QLineEdit *field) : QObject(field), field(field)
-    {
-        field->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::FocusIn)
-            return false;
-        watched->event(event);
-        field->deselect();
-        field->end(false);
-        return true;
-    }
-
-private:
-    QLineEdit *field;
-};
 } // namespace
 
 Gyx2::Gyx2(AppState &state, Toolkit &toolkit, Navigator &navigator)
@@ -185,7 +161,7 @@ void Gyx2::buildArea()
         setColours(field, white, black);
     for (QLineEdit *field : {Text1, Text2}) {
         KeyMapper::install(field, MapKey);
-        new CaretToEnd(field);
+        keepCaretAtEnd(*field);
     }
 
     Command2 = makeButton(area(), "Command2", QStringLiteral("&Next"),

@@ -1,6 +1,7 @@
 #include "gyx1.h"
 
 #include "common/appstate.h"
+#include "common/caretatend.h"
 #include "common/checked.h"
 #include "common/controls.h"
 #include "common/guard.h"
@@ -98,6 +99,7 @@ void Gyx1::buildExercise()
     Text1->setTextMargins(0, 0, -4, 0);
     Text2->setTextMargins(-3, 0, 0, 0);
     KeyMapper::install(Text1, MapKey);
+    keepCaretAtEnd(*Text1);
     KeyMapper::install(Text2, mapEndingKey);
 
     Command2 = makeButton(area(), "Command2", QStringLiteral("&Next"),
@@ -115,13 +117,6 @@ void Gyx1::buildExercise()
 QWidget *Gyx1::answerField()
 {
     return Text2;
-}
-
-void Gyx1::focusMoved(QWidget *, QWidget *now)
-{
-    // After the field's own focus handling, which may have selected its text.
-    if (now == Text1)
-        Text1->end(false);
 }
 
 void Gyx1::pick()

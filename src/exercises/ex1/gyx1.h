@@ -21,7 +21,6 @@ public:
 
 protected:
     QWidget *answerField() override;
-    void focusMoved(QWidget *old, QWidget *now) override;
 
 private:
     void buildExercise();

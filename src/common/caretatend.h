@@ -1,0 +1,7 @@
+#pragma once
+
+class QLineEdit;
+
+// However the field gets the focus (Tab would select all of it), the caret goes after its
+// last character.
+void keepCaretAtEnd(QLineEdit &field);
