@@ -15,7 +15,6 @@
 #include "common/toolkit.h"
 #include "common/twips.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
