@@ -162,6 +162,8 @@ private slots:
     void initTestCase() { initTestFonts(); }
     void opening();
     void textRowsReadOn();
+    void textReadsAsProse_data();
+    void textReadsAsProse();
     void tabOrder();
     void typedKeys_data();
     void typedKeys();
@@ -253,6 +255,71 @@ void TestGyx6::textRowsReadOn()
     }
     QCOMPARE(fields, ex6PieceCount + ex6GapCount);
     QCOMPARE(int(rows.size()), 9);
+}
+
+namespace {
+// The text as a learner reads it once every gap holds its answer.
+const QStringList ex6Sentences{
+    QStringLiteral("A magyarok szeretnek jól enni és inni."),
+    QStringLiteral("Általában egy nap háromszor esznek: reggel reggeliznek, délben ebédelnek, "
+                   "és este vacsoráznak."),
+    QStringLiteral("A reggeli kenyér, zsemle vagy kifli vajjal, sonkával, sajttal, kolbásszal."),
+    QStringLiteral("A felnőttek tejeskávét vagy teát, a gyerekek tejet vagy kakaót isznak."),
+    QStringLiteral("Ebédre általában levest esznek, húst krumplival, rizzsel vagy főzelékkel, és "
+                   "utána egy kis süteményt vagy gyümölcsöt."),
+    QStringLiteral("Ebéd után kávét isznak."),
+    QStringLiteral("Este majdnem mindenki otthon vacsorázik, kevés ember jár étterembe."),
+    QStringLiteral("Sok család este is meleget eszik, más családoknál hideg vacsora van."),
+};
+
+// Reads the fields row by row as prose: an ending joins the stem before it, a hyphen at a
+// row's end joins the word's two halves, and punctuation follows the word it ends.
+QString proseOf(const Window &w)
+{
+    Ex6GapTexts startTexts;
+    StartTextList(startTexts);
+    std::map<int, std::map<int, const QLineEdit *>> rows;
+    for (const auto *field : w.gyx6->findChildren<QLineEdit *>())
+        rows[field->y()][field->x()] = field;
+    QString prose;
+    for (const auto &[top, row] : rows) {
+        for (const auto &[left, field] : row) {
+            const QString text = field->text();
+            const auto gap = std::find(w.gaps.begin(), w.gaps.end(), field);
+            const bool ending = gap != w.gaps.end() && startTexts[gap - w.gaps.begin()].isEmpty();
+            if (prose.endsWith(QLatin1Char('-')))
+                prose.chop(1);
+            else if (!prose.isEmpty() && !ending && !text.startsWith(QLatin1Char(',')) &&
+                     !text.startsWith(QLatin1Char('.')))
+                prose += QLatin1Char(' ');
+            prose += text;
+        }
+    }
+    return prose;
+}
+} // namespace
+
+void TestGyx6::textReadsAsProse_data()
+{
+    QTest::addColumn<int>("sentence");
+    for (int n = 0; n < ex6Sentences.size(); ++n)
+        QTest::addRow("sentence %d", n + 1) << n;
+}
+
+void TestGyx6::textReadsAsProse()
+{
+    // No word doubled or lost where one field hands the text on to the next.
+    QFETCH(int, sentence);
+    TestApp app;
+    Window w(app);
+    QVERIFY(w.ready());
+    const Ex6GapTexts expected = answers();
+    for (int n = 0; n < ex6GapCount; ++n)
+        w.gaps[n]->setText(expected[n]);
+    const QStringList read = proseOf(w).split(QStringLiteral(". "));
+    QCOMPARE(read.size(), ex6Sentences.size());
+    const QString full = read[sentence] + (sentence + 1 < read.size() ? "." : "");
+    QCOMPARE(full, ex6Sentences[sentence]);
 }
 
 void TestGyx6::tabOrder()

@@ -115,6 +115,6 @@ constexpr std::array<Ex6Field, ex6PieceCount + ex6GapCount> ex6Layout{{
     {4320, piece(26), 2280, 3735, R, ". Sok család este is meleget esz"},
     {4320, gap(20), 6000, 615, L, nullptr},
     {4320, piece(27), 6600, 2730, C, ", más családoknál hideg"}, // 2415 clips it in Liberation Sans
-    {4800, piece(28), 1080, 2295, R, "hideg vacsora van."},
+    {4800, piece(28), 1080, 2295, R, "vacsora van."},
 }};
 // clang-format on
