@@ -316,21 +316,25 @@ void TestGyx5::everySubjectCompletes_data()
     QTest::addColumn<int>("subject");
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("firstPiece");
+    QTest::addColumn<QString>("askPiece"); // ends the sentence before it with a full stop
     QTest::addColumn<QString>("billPiece");
     QTest::newRow("Miklósék") << 0 << QStringList{"ják",    "isznak", "nek", "mennek", "ja", "i",
                                                   "nek",    "ik",     "",    "",       "i",  "ja",
                                                   "esznek", "isznak", "i",   ""}
                               << "Miklósék meghív"
+                              << ". Miklós kér"
                               << "a számlát. Fizet, és majdnem kétszáz forint borravalót ad";
     QTest::newRow("mi") << 1 << QStringList{"juk",    "iszunk", "ünk", "megyünk", "ja", "",
                                             "ünk",    "jük",    "ek",  "",        "i",  "ja",
                                             "eszünk", "iszunk", "em",  "ok"}
                         << "(Mi) meghív"
+                        << ". (Én) kér"
                         << "a számlát. Fizetek, és majdnem kétszáz forint borravalót ad";
     QTest::newRow("ti") << 2 << QStringList{"játok",  "isztok", "tek", "mentek", "ja", "",
                                             "tök",    "itek",   "sz",  "",       "i",  "ja",
                                             "esztek", "isztok", "ed",  "sz"}
                         << "(Ti) meghív"
+                        << ". (Te) kér"
                         << "a számlát. Fizetsz, és majdnem kétszáz forint borravalót ad";
 }
 
@@ -339,6 +343,7 @@ void TestGyx5::everySubjectCompletes()
     QFETCH(int, subject);
     QFETCH(QStringList, answers);
     QFETCH(QString, firstPiece);
+    QFETCH(QString, askPiece);
     QFETCH(QString, billPiece);
     Five five;
     if (subject != 0)
@@ -349,6 +354,7 @@ void TestGyx5::everySubjectCompletes()
         QCOMPARE(five.button("Command1")->text(), QLatin1String(run));
         five.click("Command1");
         QCOMPARE(five.piece(0)->text(), firstPiece);
+        QCOMPARE(five.piece(16)->text(), askPiece);
         QCOMPARE(five.piece(17)->text(), billPiece);
         for (int n = 0; n < 16; ++n) {
             QCOMPARE(five.gap(n)->text(), startTexts[n]);
