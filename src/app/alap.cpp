@@ -7,6 +7,7 @@
 #include "common/controls.h"
 #include "common/guard.h"
 #include "common/messages.h"
+#include "common/noclosebox.h"
 #include "common/toolkit.h"
 #include "common/twips.h"
 #include "shell.h"
@@ -67,6 +68,7 @@ Alap::Alap(AppState &state, Toolkit &toolkit, Shell &shell)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("alap"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    refuseCloseRequests(this);
     setWindowIcon(applicationIcon());
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 8.25));
     buildControls();

@@ -10,8 +10,24 @@
 #include "sobre.h"
 
 #include <QApplication>
+#include <QWindow>
 
-Shell::Shell(AppState &state, Toolkit &toolkit) : state(state), toolkit(toolkit) {}
+namespace {
+// Where a client cannot stack its own windows, only a parent relation keeps the background
+// behind the others, and the parent must be on screen before them.
+bool onlyParentsStack()
+{
+    return QGuiApplication::platformName() == QLatin1String("wayland");
+}
+} // namespace
+
+Shell::Shell(AppState &state, Toolkit &toolkit)
+    : state(state), toolkit(toolkit), life([] { QCoreApplication::quit(); })
+{
+    // The windows above the background have it as their transient parent, and Qt leaves such
+    // windows out when it looks for the last one closed; WindowLife counts them all.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
 
 Shell::~Shell()
 {
@@ -46,8 +62,10 @@ QWidget *Shell::exerciseWindow() const
 void Shell::openMenu()
 {
     if (!menu()) {
+        if (!hatter && onlyParentsStack())
+            showBackground();
         alap = new Alap(state, toolkit, *this);
-        alap->show();
+        showAboveBackground(alap);
     }
     alap->raise();
     alap->activateWindow();
@@ -67,7 +85,7 @@ void Shell::openAbout()
 {
     if (!about()) {
         sobre = new Sobre(toolkit);
-        sobre->show();
+        showAboveBackground(sobre);
     }
     sobre->raise();
     sobre->activateWindow();
@@ -99,7 +117,7 @@ void Shell::goToExercise(int number, QWidget *from)
         return;
     QWidget *previous = exerciseWindow();
     exercise = opened;
-    opened->show();
+    showAboveBackground(opened);
     opened->activateWindow();
     release(from);
     if (previous != from)
@@ -120,6 +138,15 @@ void Shell::endProgram()
     for (QWidget *window : {alap.data(), sobre.data(), exercise.data()})
         release(window);
     QCoreApplication::quit();
+}
+
+void Shell::showAboveBackground(QWidget *window)
+{
+    if (hatter && hatter->isVisible()) {
+        window->winId();
+        window->windowHandle()->setTransientParent(hatter->windowHandle());
+    }
+    window->show();
 }
 
 void Shell::release(QWidget *window)

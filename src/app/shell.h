@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/navigator.h"
+#include "common/windowlife.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -42,6 +43,9 @@ public:
 private:
     QWidget *createExercise(int number);
     void release(QWidget *window);
+    // Shows a window above the background, also where only a parent relation stacks
+    // windows (Wayland).
+    void showAboveBackground(QWidget *window);
 
     AppState &state;
     Toolkit &toolkit;
@@ -50,4 +54,5 @@ private:
     QPointer<QWidget> sobre;
     QPointer<QWidget> exercise;
     bool ended = false;
+    WindowLife life;
 };

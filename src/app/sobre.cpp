@@ -6,6 +6,7 @@
 #include "common/clientsize.h"
 #include "common/controls.h"
 #include "common/guard.h"
+#include "common/noclosebox.h"
 #include "common/picture.h"
 #include "common/toolkit.h"
 #include "common/twips.h"
@@ -31,6 +32,7 @@ Sobre::Sobre(Toolkit &toolkit) : toolkit(toolkit)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("sobre"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    refuseCloseRequests(this);
     setWindowTitle(QStringLiteral("  About Virbo!"));
     setWindowIcon(applicationIcon());
     setFont(layoutFont(QStringLiteral("MS Sans Serif"), 12));

@@ -32,7 +32,8 @@ QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, 
 {
     auto *button = new QPushButton(text, parent);
     place(button, name, twips, font);
-    button->setAutoDefault(false);
+    // Enter on a focused button presses it, as Space does; Qt does so by itself only in dialogs.
+    button->setAutoDefault(true);
     return button;
 }
 

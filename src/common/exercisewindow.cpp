@@ -196,12 +196,6 @@ bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget || widget->window() != this)
         return false;
-    if (auto *button = qobject_cast<QPushButton *>(widget)) {
-        // Enter on a focused button presses that button.
-        if (button->isEnabled())
-            guarded([&] { button->click(); });
-        return true;
-    }
     if (!isField(widget) || !defaultButton)
         return false;
     if (defaultButton->isEnabled())

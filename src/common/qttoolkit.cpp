@@ -4,15 +4,31 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+namespace {
+// A window manager shortens a title that does not fit; a short text would make the box too
+// narrow for its title beside the title bar's icon and buttons.
+void makeRoomForTitle(QMessageBox &box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) * 5 / 4 + 140;
+    grid->addItem(new QSpacerItem(width, 0), grid->rowCount(), 0, 1, grid->columnCount());
+}
+} // namespace
+
 QtToolkit::QtToolkit() : generator(quint32(QDateTime::currentMSecsSinceEpoch())) {}
 
-void QtToolkit::messageBox(QWidget *parent, Icon icon, const QString &title, const QString &text)
+void QtToolkit::showMessageBox(QWidget *parent, Icon icon, const QString &title, const QString &text)
 {
     static constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                                   QMessageBox::Critical};
@@ -21,6 +37,7 @@ void QtToolkit::messageBox(QWidget *parent, Icon icon, const QString &title, con
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QMessageBox box(icons[int(icon)], title, shown, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
+    makeRoomForTitle(box);
     box.exec();
 }
 

@@ -9,11 +9,13 @@ class QtToolkit : public Toolkit
 {
 public:
     QtToolkit();
-    void messageBox(QWidget *parent, Icon icon, const QString &title, const QString &text) override;
     void beep() override;
     void setTopmost(QWidget *window, bool on) override;
     QSize screenSize() override;
     int randomInt(int lo, int hi) override;
+
+protected:
+    void showMessageBox(QWidget *parent, Icon icon, const QString &title, const QString &text) override;
 
 private:
     // Seeded once from the clock: reseeding before every draw would repeat values

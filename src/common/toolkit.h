@@ -14,9 +14,9 @@ public:
 
     virtual ~Toolkit() = default;
 
-    // Modal: returns when the learner has closed the box.
-    virtual void messageBox(QWidget *parent, Icon icon, const QString &title,
-                            const QString &text) = 0;
+    // Modal: returns when the learner has closed the box. A window that is closing shows
+    // none, and the window is not deleted while its box is up (WindowLife).
+    void messageBox(QWidget *parent, Icon icon, const QString &title, const QString &text);
     virtual void beep() = 0;
     // Puts a window into the topmost band or back into the normal one.
     virtual void setTopmost(QWidget *window, bool on) = 0;
@@ -26,4 +26,8 @@ public:
     virtual int randomInt(int lo, int hi) = 0;
     // One of the candidates, each equally likely; the list must not be empty.
     virtual int drawFrom(const QList<int> &candidates);
+
+protected:
+    virtual void showMessageBox(QWidget *parent, Icon icon, const QString &title,
+                                const QString &text) = 0;
 };

@@ -13,7 +13,7 @@ QString windowName(QWidget *widget)
 }
 } // namespace
 
-void RecordingToolkit::messageBox(QWidget *parent, Icon icon, const QString &title,
+void RecordingToolkit::showMessageBox(QWidget *parent, Icon icon, const QString &title,
                                   const QString &text)
 {
     events.append({Event::Kind::Message, icon, title, text, false, windowName(parent)});

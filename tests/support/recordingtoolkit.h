@@ -23,7 +23,6 @@ public:
         QString window;  // objectName of the window concerned
     };
 
-    void messageBox(QWidget *parent, Icon icon, const QString &title, const QString &text) override;
     void beep() override;
     void setTopmost(QWidget *window, bool on) override;
     QSize screenSize() override { return screen; }
@@ -46,6 +45,9 @@ public:
     QStringList messages() const;
     int beeps() const;
     void clear() { events.clear(); }
+
+protected:
+    void showMessageBox(QWidget *parent, Icon icon, const QString &title, const QString &text) override;
 
 private:
     QList<int> scripted;

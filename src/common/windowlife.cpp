@@ -1,0 +1,98 @@
+#include "windowlife.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+// Set on a window when it is hidden to be deleted; the window goes, and the mark with it.
+constexpr char closingMark[] = "virboClosing";
+
+bool isUserInput(const QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return event->isInputEvent();
+    }
+}
+
+QWidget *windowOf(QObject *object)
+{
+    if (auto *widget = qobject_cast<QWidget *>(object))
+        return widget->window();
+    // An action's shortcut reaches the action, not a widget.
+    if (auto *action = qobject_cast<QAction *>(object))
+        if (auto *owner = qobject_cast<QWidget *>(action->parent()))
+            return owner->window();
+    return nullptr;
+}
+} // namespace
+
+WindowLife::WindowLife(std::function<void()> allClosed) : allClosed(std::move(allClosed))
+{
+    qApp->installEventFilter(this);
+}
+
+WindowLife::~WindowLife()
+{
+    qApp->removeEventFilter(this);
+}
+
+bool WindowLife::isClosing(const QWidget *window)
+{
+    return window && window->property(closingMark).toBool();
+}
+
+bool WindowLife::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && !event->spontaneous()) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->isWindow()) {
+            // The program's windows are only ever hidden by closing them.
+            if (widget->testAttribute(Qt::WA_DeleteOnClose))
+                widget->setProperty(closingMark, true);
+            // Once the close has run its course: Go-to opens the next window first.
+            QTimer::singleShot(0, this, [this] { endIfAllClosed(); });
+        }
+        return false;
+    }
+    return isUserInput(event) && isClosing(windowOf(watched));
+}
+
+void WindowLife::endIfAllClosed()
+{
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !isClosing(window) &&
+            (window->windowType() == Qt::Window || window->windowType() == Qt::Dialog))
+            return;
+    if (allClosed)
+        allClosed();
+}
+
+DeletionHold::DeletionHold(QWidget *window) : window(window)
+{
+    if (window)
+        window->installEventFilter(this);
+}
+
+DeletionHold::~DeletionHold()
+{
+    if (!window)
+        return;
+    window->removeEventFilter(this);
+    if (deletionAsked)
+        window->deleteLater();
+}
+
+bool DeletionHold::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() != QEvent::DeferredDelete)
+        return false;
+    deletionAsked = true;
+    return true;
+}
