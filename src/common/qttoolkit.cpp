@@ -28,7 +28,8 @@ void makeRoomForTitle(QMessageBox &box)
 
 QtToolkit::QtToolkit() : generator(quint32(QDateTime::currentMSecsSinceEpoch())) {}
 
-void QtToolkit::showMessageBox(QWidget *parent, Icon icon, const QString &title, const QString &text)
+void QtToolkit::showMessageBox(QWidget *parent, Icon icon, const QString &title,
+                               const QString &text)
 {
     static constexpr QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                                   QMessageBox::Critical};

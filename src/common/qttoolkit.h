@@ -15,7 +15,8 @@ public:
     int randomInt(int lo, int hi) override;
 
 protected:
-    void showMessageBox(QWidget *parent, Icon icon, const QString &title, const QString &text) override;
+    void showMessageBox(QWidget *parent, Icon icon, const QString &title,
+                        const QString &text) override;
 
 private:
     // Seeded once from the clock: reseeding before every draw would repeat values

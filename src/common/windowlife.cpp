@@ -85,8 +85,10 @@ DeletionHold::~DeletionHold()
     if (!window)
         return;
     window->removeEventFilter(this);
+    // Asked anew from the event loop: a deleteLater() right here would be merged into the
+    // one just held back, and lost with it.
     if (deletionAsked)
-        window->deleteLater();
+        QTimer::singleShot(0, window, [window = window] { window->deleteLater(); });
 }
 
 bool DeletionHold::eventFilter(QObject *, QEvent *event)

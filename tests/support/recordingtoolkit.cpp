@@ -14,7 +14,7 @@ QString windowName(QWidget *widget)
 } // namespace
 
 void RecordingToolkit::showMessageBox(QWidget *parent, Icon icon, const QString &title,
-                                  const QString &text)
+                                      const QString &text)
 {
     events.append({Event::Kind::Message, icon, title, text, false, windowName(parent)});
     if (whileMessageShown)

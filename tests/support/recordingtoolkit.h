@@ -47,7 +47,8 @@ public:
     void clear() { events.clear(); }
 
 protected:
-    void showMessageBox(QWidget *parent, Icon icon, const QString &title, const QString &text) override;
+    void showMessageBox(QWidget *parent, Icon icon, const QString &title,
+                        const QString &text) override;
 
 private:
     QList<int> scripted;
