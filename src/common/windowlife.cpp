@@ -1,8 +1,10 @@
 #include "windowlife.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QShortcutEvent>
 #include <QTimer>
 
 namespace {
@@ -30,6 +32,16 @@ QWidget *windowOf(QObject *object)
         if (auto *owner = qobject_cast<QWidget *>(action->parent()))
             return owner->window();
     return nullptr;
+}
+// Qt animates an access key's click and carries it out 100 ms later, by which time a click
+// of the same instant may have opened a box on the window; the key goes first at once.
+bool pressAtOnce(QObject *watched, QEvent *event)
+{
+    auto *button = qobject_cast<QAbstractButton *>(watched);
+    if (!button || !button->isEnabled() || static_cast<QShortcutEvent *>(event)->isAmbiguous())
+        return false;
+    button->click();
+    return true;
 }
 } // namespace
 
@@ -61,7 +73,11 @@ bool WindowLife::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    return isUserInput(event) && isClosing(windowOf(watched));
+    if (!isUserInput(event))
+        return false;
+    if (isClosing(windowOf(watched)))
+        return true;
+    return event->type() == QEvent::Shortcut && pressAtOnce(watched, event);
 }
 
 void WindowLife::endIfAllClosed()

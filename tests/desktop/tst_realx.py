@@ -1,0 +1,177 @@
+"""The program on a real X server with a window manager, driven by real X input.
+
+    tst_realx.py PROGRAM
+
+Covers what the offscreen tests cannot see: a key and a click that arrive together while a
+window closes, the background's place in the stacking order, the window manager's close
+requests, and Enter on focused buttons.
+"""
+
+import sys
+import time
+
+from xdesktop import (ABOUT, BACKGROUND, CAPTIONS, HELP_X, MENU, SOLUTION_X, TOP_ROW_Y, Cases,
+                      Desktop, Program, settle, wait_for)
+
+
+class Session:
+    """One desktop for all cases; the program is started again whenever it has ended."""
+
+    def __init__(self, path):
+        self.path = path
+        self.desk = Desktop()
+        self.program = None
+
+    def fresh(self):
+        self.stop()
+        self.program = Program(self.desk, self.path)
+        self.desk.activate(self.desk.find(MENU))
+        return self.program
+
+    def stop(self):
+        if self.program:
+            self.program.stop()
+            self.program = None
+
+    def close(self):
+        self.stop()
+        self.desk.close()
+
+    def windows(self):
+        """The program's main windows on screen, and whether any message box is up."""
+        titles = settle(self.desk)
+        boxes = [t for _, t, dialog in self.desk.stacking() if dialog]
+        return sorted(t for _, t, dialog in self.desk.stacking() if not dialog), boxes, titles
+
+    def expect(self, *titles):
+        expected = sorted(titles)
+        wait_for(lambda: self.windows()[0] == expected, 10, f"windows {expected}")
+        shown, boxes, _ = self.windows()
+        assert not boxes, f"unexpected message boxes {boxes}"
+        assert shown == expected, f"windows {shown}, expected {expected}"
+        self.clean()
+
+    def clean(self):
+        faults = self.program.faults()
+        assert not faults, "the program printed:\n" + "\n".join(faults[:20])
+
+    def open_exercise(self, number):
+        """From a fresh menu: the number's picture button by Tab, then Enter."""
+        self.fresh()
+        for _ in range(number - 1):
+            self.desk.key("Tab")
+        self.desk.key("Return")
+        window = wait_for(lambda: self.desk.find(CAPTIONS[number]), 10, CAPTIONS[number])
+        self.desk.activate(window)
+        return window
+
+
+def race(session, exercise, closer, button):
+    """The closing key and a click on Help or Solution in the same instant."""
+    window = session.open_exercise(exercise)
+    x, y = session.desk.origin(window)
+    column = HELP_X if button == "Help" else SOLUTION_X
+    session.desk.move(x + column[exercise] // 15, y + TOP_ROW_Y)
+    time.sleep(0.05)
+    session.desk.key_and_click(closer)
+    if closer == "alt+e" and exercise == 1:
+        code = session.program.process.wait(20)
+        assert code == 0, f"exit status {code}"
+        session.clean()
+    elif closer == "alt+e":
+        session.expect(BACKGROUND, MENU)
+    else:
+        session.expect(BACKGROUND, CAPTIONS[int(closer[-1])])
+
+
+def background_stays_behind(session, opened):
+    """A click on the bare background leaves it at the bottom of the stacking order."""
+    if opened == "exercise 1":
+        session.open_exercise(1)
+    else:
+        session.fresh()
+        if opened == "About":
+            session.desk.key("alt+h")
+            session.desk.key("Return")
+            wait_for(lambda: session.desk.find(ABOUT), 10, "the About box")
+    session.desk.click(3, session.desk.x.screen().height_in_pixels - 3)
+    time.sleep(0.2)
+    titles = settle(session.desk)
+    assert titles[0] == BACKGROUND, f"stacking from the bottom: {titles}"
+    session.clean()
+
+
+def close_requests(session, target):
+    """The window manager's close box: who closes, who refuses, what follows."""
+    desk = session.desk
+    if target == "exercise":
+        session.open_exercise(2)
+        desk.close_request(desk.find(CAPTIONS[2]))
+        session.expect(BACKGROUND)
+        desk.close_request(desk.find(BACKGROUND))
+        code = session.program.process.wait(20)
+        assert code == 0, f"exit status {code}"
+    elif target == "background":
+        session.fresh()
+        desk.close_request(desk.find(BACKGROUND))
+        session.expect(MENU)
+    elif target == "menu":
+        session.fresh()
+        desk.close_request(desk.find(MENU))
+        time.sleep(0.3)
+        session.expect(BACKGROUND, MENU)
+    elif target == "About":
+        session.fresh()
+        desk.key("alt+h")
+        desk.key("Return")
+        about = wait_for(lambda: desk.find(ABOUT), 10, "the About box")
+        desk.close_request(about)
+        time.sleep(0.3)
+        session.expect(BACKGROUND, MENU, ABOUT)
+    elif target == "window with a box":
+        window = session.open_exercise(5)
+        desk.key("alt+h")
+        wait_for(lambda: session.windows()[1], 10, "the Help box")
+        desk.close_request(window)
+        time.sleep(0.3)
+        shown, boxes, _ = session.windows()
+        assert shown == sorted([BACKGROUND, CAPTIONS[5]]) and boxes, f"{shown} {boxes}"
+        desk.key("Return")
+        session.expect(BACKGROUND, CAPTIONS[5])
+    session.clean()
+
+
+def enter_opens(session, exercise):
+    """Enter on a focused picture button opens its exercise; Exit comes back."""
+    session.open_exercise(exercise)
+    session.expect(BACKGROUND, CAPTIONS[exercise])
+
+
+def closers(exercise):
+    keys = [f"alt+{n}" for n in range(1, 7)
+            if n != exercise and not (exercise == 2 and n in (3, 4))]
+    return keys + ["alt+e"]
+
+
+def main():
+    session = Session(sys.argv[1])
+    cases = Cases()
+    try:
+        for exercise in (1, 2, 5, 6):
+            for closer in closers(exercise):
+                for button in ("Help", "Solution"):
+                    cases.run(f"race {exercise} {closer} over {button}", race, session,
+                              exercise, closer, button)
+        for opened in ("exercise 1", "menu", "About"):
+            cases.run(f"background behind {opened}", background_stays_behind, session, opened)
+        for target in ("exercise", "background", "menu", "About", "window with a box"):
+            cases.run(f"close request to {target}", close_requests, session, target)
+        for exercise in range(1, 7):
+            cases.run(f"Enter opens {exercise}", enter_opens, session, exercise)
+    finally:
+        session.close()
+    return cases.finish()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,239 @@
+"""A private X desktop for the tests: Xvfb with openbox, the real program, real X input.
+
+Input goes in through XTEST, as a user's keyboard and mouse would give it; what the program
+shows is read back from the window manager's own lists.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+from Xlib import X, XK, display, protocol
+from Xlib.ext import xtest
+
+MENU = "  Virbo! 14. lecke"
+BACKGROUND = "   V I R B O  !"
+ABOUT = "  About Virbo!"
+CAPTIONS = {1: MENU + ": 1.", 2: MENU + ": 2", 3: MENU + ": 3", 4: MENU + ": 4",
+            5: MENU + ": 5.", 6: MENU + ": 6."}
+
+# Top-row buttons of each exercise window, centre x in twips (15 twips to a pixel).
+HELP_X = {1: 1747, 2: 1747, 3: 1747, 4: 1747, 5: 2707, 6: 1687}
+SOLUTION_X = {1: 2827, 2: 2887, 3: 2887, 4: 2887, 5: 1627, 6: 2707}
+# Below any menu bar height from 8 to 39 pixels, still inside the 33-pixel top row.
+TOP_ROW_Y = 40
+
+
+
+class Desktop:
+    """Xvfb and openbox on a display of their own; closed with close()."""
+
+    def __init__(self, size="1280x1024"):
+        self.tmp = tempfile.mkdtemp(prefix="virbo-x-")
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24",
+             "-nolisten", "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            self.name = ":" + pipe.readline().strip()
+        self.x = display.Display(self.name)
+        self.root = self.x.screen().root
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env(),
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: self.prop(self.root, "_NET_SUPPORTING_WM_CHECK") is not None, 10)
+
+    def env(self, **extra):
+        env = dict(os.environ, DISPLAY=self.name, XDG_RUNTIME_DIR=self.tmp)
+        env.pop("WAYLAND_DISPLAY", None)
+        env.update(extra)
+        return env
+
+    def close(self):
+        for process in (self.wm, self.xvfb):
+            process.terminate()
+            process.wait()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    # Reading what is on screen.
+
+    def atom(self, name):
+        return self.x.intern_atom(name)
+
+    def prop(self, window, name):
+        reply = window.get_full_property(self.atom(name), X.AnyPropertyType)
+        return reply.value if reply else None
+
+    def title(self, window):
+        name = self.prop(window, "_NET_WM_NAME")
+        if name is None:
+            name = self.prop(window, "WM_NAME")
+        return name.decode("utf-8", "replace") if isinstance(name, bytes) else str(name or "")
+
+    def is_dialog(self, window):
+        types = self.prop(window, "_NET_WM_WINDOW_TYPE") or []
+        return self.atom("_NET_WM_WINDOW_TYPE_DIALOG") in types
+
+    def stacking(self):
+        """The managed windows, bottom first, as (window, title, dialog)."""
+        ids = self.prop(self.root, "_NET_CLIENT_LIST_STACKING") or []
+        windows = []
+        for wid in ids:
+            window = self.x.create_resource_object("window", wid)
+            try:
+                windows.append((window, self.title(window), self.is_dialog(window)))
+            except Exception:  # gone while we looked
+                pass
+        return windows
+
+    def titles(self):
+        return [title for _, title, _ in self.stacking()]
+
+    def find(self, title):
+        for window, name, dialog in self.stacking():
+            if name == title and not dialog:
+                return window
+        return None
+
+    def active(self):
+        value = self.prop(self.root, "_NET_ACTIVE_WINDOW")
+        return value[0] if value else 0
+
+    def origin(self, window):
+        """Where the window's client area starts on the screen."""
+        at = window.translate_coords(self.root, 0, 0)
+        return -at.x, -at.y
+
+    # Input, as the user gives it.
+
+    def keycode(self, name):
+        return self.x.keysym_to_keycode(XK.string_to_keysym(name))
+
+    def press_keys(self, combo):
+        """One key with its modifiers, e.g. "alt+2", "Return", "shift+Tab"."""
+        names = [{"alt": "Alt_L", "shift": "Shift_L", "ctrl": "Control_L"}.get(n, n)
+                 for n in combo.split("+")]
+        codes = [self.keycode(n) for n in names]
+        for code in codes:
+            xtest.fake_input(self.x, X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(self.x, X.KeyRelease, code)
+
+    def press_button(self):
+        xtest.fake_input(self.x, X.ButtonPress, 1)
+        xtest.fake_input(self.x, X.ButtonRelease, 1)
+
+    def key(self, combo):
+        self.press_keys(combo)
+        self.x.sync()
+
+    def move(self, x, y):
+        xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
+        self.x.sync()
+
+    def click(self, x, y):
+        self.move(x, y)
+        self.press_button()
+        self.x.sync()
+
+    def key_and_click(self, combo):
+        """A key and a click in the same instant, the click wherever the pointer is."""
+        self.press_keys(combo)
+        self.press_button()
+        self.x.sync()
+
+    def close_request(self, window):
+        """What the title bar's close box sends."""
+        event = protocol.event.ClientMessage(
+            window=window, client_type=self.atom("_NET_CLOSE_WINDOW"),
+            data=(32, [X.CurrentTime, 2, 0, 0, 0]))
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask |
+                             X.SubstructureNotifyMask)
+        self.x.sync()
+
+    def activate(self, window):
+        event = protocol.event.ClientMessage(
+            window=window, client_type=self.atom("_NET_ACTIVE_WINDOW"),
+            data=(32, [2, X.CurrentTime, 0, 0, 0]))
+        self.root.send_event(event, event_mask=X.SubstructureRedirectMask |
+                             X.SubstructureNotifyMask)
+        self.x.sync()
+        wait_for(lambda: self.active() == window.id, 5)
+
+
+class Program:
+    """The program under test on a desktop; its output is kept to look for faults."""
+
+    def __init__(self, desktop, path):
+        self.desktop = desktop
+        self.log = tempfile.TemporaryFile(mode="w+")
+        self.process = subprocess.Popen([path], env=desktop.env(QT_QPA_PLATFORM="xcb"),
+                                        stdout=self.log, stderr=subprocess.STDOUT)
+        wait_for(lambda: desktop.find(MENU) and desktop.find(BACKGROUND), 20,
+                 "the menu and the background")
+
+    def running(self):
+        return self.process.poll() is None
+
+    def output(self):
+        self.log.flush()
+        self.log.seek(0)
+        return self.log.read()
+
+    def faults(self):
+        """The program prints nothing: any line is a sanitizer report or a Qt warning."""
+        return [line for line in self.output().splitlines() if line.strip()]
+
+    def stop(self):
+        if self.running():
+            self.process.kill()
+        self.process.wait()
+
+
+def wait_for(condition, seconds, what="a condition"):
+    deadline = time.monotonic() + seconds
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError("timed out waiting for " + what)
+        time.sleep(0.01)
+
+
+def settle(desktop, seconds=0.25):
+    """The window list once it has stopped changing for a while."""
+    last, since = None, time.monotonic()
+    deadline = since + 10
+    while time.monotonic() < deadline:
+        now = desktop.titles()
+        if now != last:
+            last, since = now, time.monotonic()
+        elif time.monotonic() - since >= seconds:
+            return now
+        time.sleep(0.01)
+    return last
+
+
+class Cases:
+    """A flat runner: each case prints a line; the last line counts them for CI."""
+
+    def __init__(self):
+        self.passed = self.failed = 0
+
+    def run(self, name, case, *args):
+        try:
+            case(*args)
+        except Exception as error:  # any failure of one case is reported and counted
+            self.failed += 1
+            print("FAIL", name, "-", error, flush=True)
+        else:
+            self.passed += 1
+            print("PASS", name, flush=True)
+
+    def finish(self):
+        print(f"{self.passed} passed, {self.failed} failed", flush=True)
+        return 1 if self.failed or not self.passed else 0
