@@ -10,8 +10,22 @@ here=$(dirname "$(realpath "$0")")
 root=$(mktemp -d /var/tmp/virbo-check.XXXXXX)
 log=$(mktemp /var/tmp/virbo-check-log.XXXXXX)
 mounts=()
+# What is still running inside the root (the program, Xvfb) keeps its /dev busy.
+stop_processes_in_root() {
+  local signal p pids
+  for signal in TERM TERM TERM KILL; do
+    pids=$(for p in /proc/[0-9]*; do
+      if [ "$(readlink "$p/root" 2>/dev/null)" = "$root" ]; then echo "${p#/proc/}"; fi
+    done)
+    [ -n "$pids" ] || return 0
+    kill -s "$signal" $pids 2>/dev/null || true
+    sleep 1
+  done
+}
 cleanup() {
   local i
+  set +e # every step of the clean-up is tried
+  stop_processes_in_root
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
     umount "${mounts[i]}" || echo "package-check: cannot unmount ${mounts[i]}" >&2
   done
