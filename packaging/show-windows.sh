@@ -6,7 +6,7 @@ virbo --version
 class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/org.example.virbo.desktop)
 virbo 2>/dev/null &
 pid=$!
-trap 'kill $pid 2>/dev/null && wait $pid || true' EXIT
+trap 'kill $pid 2>/dev/null && { wait $pid; } 2>/dev/null || true' EXIT
 
 shown() {
   for id in $(xwininfo -root -tree | grep -F "\"$1\": (\"virbo\" \"$class\")" | awk '{ print $1 }'); do
