@@ -4,17 +4,27 @@
 #   ./build.sh test    build and run the whole test suite offscreen
 #   ./build.sh test --sanitize   the same in a build with AddressSanitizer and UBSan
 #   ./build.sh fuzz [seconds]    runs each libFuzzer target of the pure text code
-#   ./build.sh package           a Debian package of the program in build/
+#   ./build.sh package           a Debian package of the program in build-deb/, checked
+#   ./build.sh package-check     the package installed, started and purged in a clean root
 #   ./build.sh bench [pairs]     start-up, memory, window and answer-check figures
 #   ./build.sh build   build only
 set -euo pipefail
 cd "$(dirname "$0")"
 
-PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
-  libgl-dev fonts-liberation2 fonts-dejavu-core)
-TOOLS=(xvfb xdotool imagemagick openbox python3-xlib)
+# Debian packages, each group named after the commands that need it.
+# build, run, test, bench, fuzz, package: compiling the program
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev)
+# run, test, bench: the fonts the layouts are measured with
+FONT_PACKAGES=(fonts-liberation2 fonts-dejavu-core)
+# test: what the tests use beyond the build and the fonts: the real X desktop
+TEST_PACKAGES=(xvfb openbox python3-xlib)
+# fuzz
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-PACKAGE_TOOLS=(dpkg-dev file appstream desktop-file-utils)
+# package, package-check: the .deb and the checks of its metadata
+PACKAGE_TOOLS=(dpkg-dev file appstream appstream-compose desktop-file-utils lintian)
+# package-check: the clean Debian 12 root
+CHECK_TOOLS=(debootstrap)
+# bench
 BENCH_TOOLS=(xvfb python3-xlib)
 
 install_missing() {
@@ -30,10 +40,40 @@ install_missing() {
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() {
+configure() {
   local dir=$1; shift
   cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j"$(nproc)"
+}
+
+configure_and_build() {
+  configure "$@"
+  cmake --build "$1" -j"$(nproc)"
+}
+
+# Built as Debian builds its packages: its hardening flags (with bind-now), no build type of
+# CMake's own on top, and only what gets installed.
+build_package() {
+  install_missing "${BUILD_PACKAGES[@]}" "${PACKAGE_TOOLS[@]}"
+  local -x DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  configure build-deb -DCMAKE_BUILD_TYPE=None -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+  cmake --build build-deb -j"$(nproc)" --target virbo virbo_documents
+  desktop-file-validate packaging/org.example.virbo.desktop
+  appstreamcli validate --pedantic --no-net build-deb/packaging/org.example.virbo.metainfo.xml
+  # A software centre's view of the install tree: the developer kept, the icons made.
+  rm -rf build-deb/tree build-deb/catalog
+  DESTDIR=build-deb/tree cmake --install build-deb --prefix /usr --strip >/dev/null
+  appstreamcli compose --no-net --origin=virbo --result-root=build-deb/catalog build-deb/tree \
+    >/dev/null
+  zgrep -q '<developer_name>' build-deb/catalog/usr/share/swcatalog/xml/virbo.xml.gz
+  ls build-deb/catalog/usr/share/swcatalog/icons/virbo/*/org.example.virbo.png >/dev/null
+  rm -f build-deb/virbo_*.deb
+  (cd build-deb && cpack -G DEB >/dev/null)
+  deb=$(ls build-deb/virbo_*.deb)
+  echo "== lintian -I -E --pedantic $deb"
+  lintian -I -E --pedantic --fail-on error,warning "$deb"
+  echo "$deb: lintian clean"
 }
 
 run_tests() {
@@ -49,16 +89,21 @@ cmd=${1:-build}
 [ $# -gt 0 ] && shift
 case $cmd in
   build)
-    install_missing "${PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}"
     configure_and_build build
     ;;
   run)
-    install_missing "${PACKAGES[@]}"
-    configure_and_build build
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+      echo "$0 run: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run it in a desktop session" >&2
+      exit 2
+    fi
+    install_missing "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}"
+    configure build
+    cmake --build build -j"$(nproc)" --target virbo
     exec ./build/src/virbo "$@"
     ;;
   test)
-    install_missing "${PACKAGES[@]}" "${TOOLS[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
     if [ "${1:-}" = --sanitize ]; then
       shift
       configure_and_build build-sanitize -DVIRBO_SANITIZE=ON
@@ -70,7 +115,7 @@ case $cmd in
     ;;
   bench)
     # ./build.sh bench [pairs]: a Release build measured against a bare Qt window.
-    install_missing "${PACKAGES[@]}" "${BENCH_TOOLS[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${BENCH_TOOLS[@]}"
     configure_and_build build-release -DCMAKE_BUILD_TYPE=Release
     /usr/bin/python3 bench/startup.py build-release/src/virbo \
       build-release/bench/virbo_baseline "${1:-20}"
@@ -78,16 +123,16 @@ case $cmd in
     build-release/bench/virbo_bench_check
     ;;
   package)
-    # A Debian package in build/, with its run-time dependencies.
-    install_missing "${PACKAGES[@]}" "${PACKAGE_TOOLS[@]}"
-    configure_and_build build
-    appstreamcli validate --no-net packaging/org.example.virbo.metainfo.xml
-    desktop-file-validate packaging/org.example.virbo.desktop
-    (cd build && cpack -G DEB)
+    build_package
+    ;;
+  package-check)
+    build_package
+    install_missing "${CHECK_TOOLS[@]}"
+    packaging/package-check.sh "$deb"
     ;;
   fuzz)
     # ./build.sh fuzz [seconds per target]
-    install_missing "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+    install_missing "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
     seconds=${1:-60}
     cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIRBO_FUZZ=ON \
       -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -101,7 +146,7 @@ case $cmd in
     done
     ;;
   *)
-    echo "usage: $0 run|test [--sanitize]|fuzz [seconds]|bench [pairs]|package|build" >&2
+    echo "usage: $0 run|test [--sanitize]|fuzz [seconds]|bench [pairs]|package|package-check|build" >&2
     exit 2
     ;;
 esac

@@ -1,3 +1,4 @@
+#include "app/identity.h"
 #include "app/shell.h"
 #include "common/appstate.h"
 #include "common/fonts.h"
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    setUpIdentity(app);
     substituteLayoutFonts();
     AppState state;
     QtToolkit toolkit;
