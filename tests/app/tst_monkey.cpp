@@ -114,7 +114,7 @@ private:
     void act(QWidget *window);
     void answerRight(QWidget *window);
     bool accepted(QWidget *window, QLineEdit *field, const QString &answer,
-                  const QString &recordBefore);
+                  const QString &recordBefore, qsizetype eventsBefore);
     // The log of right answers of an exercise window that keeps one.
     static QString recordOf(const QWidget *window);
     void check();
@@ -312,26 +312,28 @@ void Monkey::answerRight(QWidget *window)
         ending && dynamic_cast<Gyx1 *>(window))
         ending->clear();
     const QString recordBefore = recordOf(window);
-    app->toolkit.clear();
+    const qsizetype eventsBefore = app->toolkit.events.size();
     field->selectAll();
     typeText(field, answer);
     QTest::keyClick(field, Qt::Key_Return);
     // A key of the table cannot type itself, so such an answer is not what reached the field.
     const bool typedAsShown = std::all_of(
         answer.begin(), answer.end(), [](QChar c) { return MapKey(c.unicode()) == c.unicode(); });
-    if (typedAsShown && !accepted(window, field, answer, recordBefore))
+    if (typedAsShown && !accepted(window, field, answer, recordBefore, eventsBefore))
         fail(
             QStringLiteral("%1 refused its own solution \"%2\"").arg(window->objectName(), answer));
 }
 
 // Right: no wrong-answer message, and the answer logged, or its gap locked, or the run ended.
 bool Monkey::accepted(QWidget *window, QLineEdit *field, const QString &answer,
-                      const QString &recordBefore)
+                      const QString &recordBefore, qsizetype eventsBefore)
 {
     const AppState &state = app->state;
-    for (const QString &message : app->toolkit.messages())
+    for (qsizetype i = eventsBefore; i < app->toolkit.events.size(); ++i) {
+        const QString &message = app->toolkit.events.at(i).text;
         if (message == state.msgWrong || message == QLatin1String("It is wrong. Try again."))
             return false;
+    }
     const QString after = recordOf(window);
     if (dynamic_cast<Gyx1 *>(window))
         return after == recordBefore + answer + QStringLiteral("; ") ||
