@@ -3,7 +3,7 @@
 #   ./build.sh run     build and start the program (needs a display)
 #   ./build.sh test    build and run the whole test suite offscreen
 #   ./build.sh test --sanitize   the same in a build with AddressSanitizer and UBSan
-#   ./build.sh fuzz [seconds]    runs each libFuzzer target of the pure text code
+#   ./build.sh fuzz [seconds]    runs each libFuzzer target of the judging code
 #   ./build.sh package           a Debian package of the program in build-deb/, checked
 #   ./build.sh package-check     the package installed, started and purged in a clean root
 #   ./build.sh bench [pairs]     start-up, memory, window and answer-check figures
@@ -121,6 +121,7 @@ case $cmd in
       build-release/bench/virbo_baseline "${1:-20}"
     echo
     build-release/bench/virbo_bench_check
+    build-release/bench/virbo_bench_transcript
     ;;
   package)
     build_package
@@ -139,10 +140,12 @@ case $cmd in
     cmake --build build-fuzz -j"$(nproc)" --target virbo_fuzzers
     for target in build-fuzz/fuzz/fuzz_*; do
       [ -f "$target" ] && [ -x "$target" ] || continue
-      echo "== $(basename "$target") for ${seconds}s"
-      mkdir -p "build-fuzz/corpus/$(basename "$target")"
+      name=$(basename "$target")
+      echo "== $name for ${seconds}s"
+      # New inputs go to the build's corpus; the committed seeds and findings are read only.
+      mkdir -p "build-fuzz/corpus/$name"
       "$target" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
-        "build-fuzz/corpus/$(basename "$target")"
+        -artifact_prefix="build-fuzz/$name-" "build-fuzz/corpus/$name" "fuzz/corpus/${name#fuzz_}"
     done
     ;;
   *)

@@ -13,7 +13,7 @@ void squeezeHolds(const QString &text)
     require(!squeezed.contains(QLatin1String("  ")));
     require(withoutSpaces(squeezed) == withoutSpaces(text));
     require(squeezeSpaces(squeezed) == squeezed);
-    require(validUtf16(squeezed));
+    require(validUtf16(squeezed) || !validUtf16(text));
 }
 
 void fullStopHolds(const QString &text)
@@ -22,21 +22,24 @@ void fullStopHolds(const QString &text)
     require(!result.text.isEmpty());
     const QChar last = result.text.back();
     require(last == QLatin1Char('.') || last == QLatin1Char('?') || last == QLatin1Char('!'));
-    require(validUtf16(result.text));
+    require(validUtf16(result.text) || !validUtf16(text));
 }
 
 void capitalHolds(const QString &text)
 {
     const QString trimmed = trimSpaces(text);
     const NormalisedText result = checkCapital(text);
-    require(validUtf16(result.text));
+    require(validUtf16(result.text) || !validUtf16(text));
     if (trimmed.isEmpty()) {
         require(result.text == text && !result.warn);
         return;
     }
     // Only the first code point may change, and it stays one code point.
-    const qsizetype width = trimmed.at(0).isHighSurrogate() && trimmed.size() > 1 ? 2 : 1;
-    const qsizetype newWidth = result.text.at(0).isHighSurrogate() ? 2 : 1;
+    const auto widthOf = [](const QString &t) {
+        return t.size() > 1 && t.at(0).isHighSurrogate() && t.at(1).isLowSurrogate() ? 2 : 1;
+    };
+    const qsizetype width = widthOf(trimmed);
+    const qsizetype newWidth = widthOf(result.text);
     require(result.text.mid(newWidth) == trimmed.mid(width));
     require(result.warn == (result.text.left(newWidth) != trimmed.left(width)));
 }
@@ -44,7 +47,7 @@ void capitalHolds(const QString &text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text = fuzzText(data, size);
+    const QString text = FuzzInput(data, size).rest();
     squeezeHolds(text);
     fullStopHolds(text);
     capitalHolds(text);

@@ -4,7 +4,7 @@
 // The trim of the answer comparison: only spaces leave, and only at the ends.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text = fuzzText(data, size);
+    const QString text = FuzzInput(data, size).rest();
     const QString trimmed = trimSpaces(text);
     require(!trimmed.startsWith(QLatin1Char(' ')) && !trimmed.endsWith(QLatin1Char(' ')));
     const qsizetype at = text.indexOf(trimmed);

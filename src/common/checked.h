@@ -9,3 +9,11 @@ template <typename List> auto &checkedAt(List &list, long long index)
         throw std::out_of_range("index outside its list");
     return list[index];
 }
+
+// A pointer that may be null: null throws as a bad index does.
+template <typename T> T &checkedDeref(T *pointer)
+{
+    if (!pointer)
+        throw std::out_of_range("no such control");
+    return *pointer;
+}

@@ -65,7 +65,12 @@ QLineEdit *makeLineEdit(QWidget *parent, const char *name, const QString &access
 QPlainTextEdit *makeTextArea(QWidget *parent, const char *name, const QString &accessibleName,
                              QRect twips, const QFont &font)
 {
-    auto *area = new QPlainTextEdit(parent);
+    return setUpTextArea(new QPlainTextEdit(parent), name, accessibleName, twips, font);
+}
+
+QPlainTextEdit *setUpTextArea(QPlainTextEdit *area, const char *name, const QString &accessibleName,
+                              QRect twips, const QFont &font)
+{
     place(area, name, twips, font);
     area->setAccessibleName(accessibleName);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

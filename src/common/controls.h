@@ -29,6 +29,9 @@ QLineEdit *makeLineEdit(QWidget *parent, const char *name, const QString &access
 // Several lines with a vertical scroll bar.
 QPlainTextEdit *makeTextArea(QWidget *parent, const char *name, const QString &accessibleName,
                              QRect twips, const QFont &font);
+// The same look for a text area of a kind of its own; returns it.
+QPlainTextEdit *setUpTextArea(QPlainTextEdit *area, const char *name, const QString &accessibleName,
+                              QRect twips, const QFont &font);
 
 // Background and text colour of one control; an invalid background leaves it transparent.
 void setColours(QWidget *widget, const QColor &background, const QColor &text);

@@ -19,6 +19,11 @@ QString trimSpaces(const QString &text)
     return text.mid(first, last - first);
 }
 
+bool answerMatches(const QString &typed, const QString &expected)
+{
+    return trimSpaces(typed) == expected;
+}
+
 QString squeezeSpaces(const QString &text)
 {
     // One pass gives what deleting the first of two spaces until none are left gives.
@@ -59,6 +64,7 @@ NormalisedText checkCapital(const QString &text)
         lead.isHighSurrogate() ? QChar::surrogateToUcs4(lead, trimmed.at(1)) : lead.unicode();
     const qsizetype width = QChar::requiresSurrogates(first) ? 2 : 1;
     const char32_t upper = QChar::toUpper(first);
-    const QString head = QString::fromUcs4(&upper, 1);
-    return {head + trimmed.mid(width), upper != first};
+    // Built from its code units: QString::fromUcs4 would turn a noncharacter into U+FFFD.
+    const auto head = QChar::fromUcs4(upper);
+    return {QStringView(head).toString() + trimmed.mid(width), upper != first};
 }

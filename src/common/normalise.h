@@ -7,6 +7,10 @@
 // Removes the space character (U+0020) at both ends; tabs and line breaks stay.
 QString trimSpaces(const QString &text);
 
+// The comparison of every exercise: exact, once the spaces at both ends of the typed text
+// are gone.
+bool answerMatches(const QString &typed, const QString &expected);
+
 // Every run of spaces becomes one space (also at the ends).
 QString squeezeSpaces(const QString &text);
 

@@ -1,11 +1,11 @@
 #include "app/alap.h"
 #include "app/sobre.h"
+#include "common/keymap.h"
 #include "common/normalise.h"
-#include "exercises/drill/alak.h"
 #include "exercises/drill/ex3material.h"
 #include "exercises/drill/gyx2.h"
 #include "exercises/ex1/gyx1.h"
-#include "exercises/gapfill/ex5material.h"
+#include "exercises/gapfill/ex5answers.h"
 #include "exercises/gapfill/ex6material.h"
 #include "exercises/gapfill/gyx5.h"
 #include "exercises/gapfill/gyx6.h"
@@ -27,15 +27,23 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <optional>
+
 // Seeded random sequences of what a learner can do, drawn from the real controls of whichever
 // windows are open, with the windows' invariants checked after every step.
-//   VIRBO_MONKEY_SEED     replays a run (the seed is printed at the start)
-//   VIRBO_MONKEY_ACTIONS  how many actions in all (20000 unless told)
+//   VIRBO_MONKEY_SEED     replays a run (0 to 4294967295; the replay command is printed)
+//   VIRBO_MONKEY_ACTIONS  how many actions in all (decimal; 20000 unless told)
+// Any Qt warning fails the run, except the offscreen platform's word on raise() and lower().
 class TestMonkey : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void decimalSettings_data();
+    void decimalSettings();
     void randomInput();
 };
 
@@ -43,42 +51,54 @@ namespace {
 const QString alphabet =
     QStringLiteral("';`\\[-0]=\":~|{_)}+/abcdeghiklmnorstvyzáéíóöőúüűÁÉŐ123456789 ,.?!\t");
 
-// Every text a right answer can write into a transcript: what the checks below accept.
-QSet<QString> drillLines()
+// A whole decimal number up to `most`, digits only: no sign, spaces, octal or exponent.
+std::optional<quint64> decimal(const QByteArray &text, quint64 most)
 {
-    QSet<QString> lines;
-    DrillRun material;
-    for (int exercise : {2, 3, 4})
-        material.prepare(exercise);
-    for (const QString &answer : material.ex2Answers)
-        lines.insert(answer);
-    for (const QString &sentence : material.reportedSentences)
-        lines.insert(sentence);
-    for (int item = 0; item < ex3ItemCount; ++item) {
-        QStringList forms;
-        if (item < ex3NormalCount)
-            forms.append(material.fixedAnswers.at(item));
-        for (int person = 1; person <= 5; ++person) {
-            QList<QString> verbs = material.verbList;
-            const QString ending = alak(verbs, item, person);
-            forms.append(verbs.at(item) + ending);
-        }
-        // The verb as shown also counts: Next after Plus compares with it.
-        forms.append(material.verbList.at(item));
-        QList<QString> before = material.gapBefore, after = material.gapAfter;
-        applyPlusTexts(before, after, item);
-        for (const QString &form : forms) {
-            lines.insert(material.gapBefore.at(item) + form + material.gapAfter.at(item));
-            lines.insert(before.at(item) + form + after.at(item));
-        }
+    if (text.isEmpty() || text.size() > 20 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    bool ok = false;
+    const quint64 value = text.toULongLong(&ok, 10);
+    return ok && value <= most ? std::optional(value) : std::nullopt;
+}
+
+// The line a right answer to the item on show adds to the transcript; none when nothing
+// could be judged.
+std::optional<QString> lineOnShow(const Gyx2 &window, int exerciseMode)
+{
+    DrillRun run = window.drillRun();
+    try {
+        const QString answer = run.expectedAnswer(exerciseMode);
+        if (exerciseMode != 3)
+            return answer;
+        return run.gapBefore.at(run.itemIndex) + answer + run.gapAfter.at(run.itemIndex);
+    } catch (const std::out_of_range &) {
+        return std::nullopt;
     }
-    return lines;
+}
+
+// Qt's warnings during the run; the platform messages that every raise() and lower() of a
+// window draws offscreen are expected and dropped.
+QStringList unexpectedWarnings;
+QtMessageHandler qtHandler = nullptr;
+
+void watchWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtInfoMsg || type == QtDebugMsg) {
+        qtHandler(type, context, message);
+        return;
+    }
+    if (message == QLatin1String("This plugin does not support raise()") ||
+        message == QLatin1String("This plugin does not support lower()"))
+        return;
+    unexpectedWarnings.append(message);
+    qtHandler(type, context, message);
 }
 
 class Monkey
 {
 public:
-    explicit Monkey(quint32 seed) : random(seed) { app.toolkit.seed(seed); }
+    explicit Monkey(quint32 seed) : random(seed) { freshProgram(); }
 
     void step();
     QString broken() const { return fault; }
@@ -86,12 +106,19 @@ public:
 
 private:
     QList<QWidget *> windows() const;
+    // The learner starts the program anew: a new shell, as after the program's end.
+    void freshProgram();
     QWidget *pickWindow();
     template <typename T> QList<T *> usable(QWidget *window) const;
     QString randomText(int length);
     void act(QWidget *window);
     void answerRight(QWidget *window);
+    bool accepted(QWidget *window, QLineEdit *field, const QString &answer,
+                  const QString &recordBefore, qsizetype eventsBefore);
+    // The log of right answers of an exercise window that keeps one.
+    static QString recordOf(const QWidget *window);
     void check();
+    void checkEnd();
     void checkGyx1(const Gyx1 &window);
     void checkGyx2(const Gyx2 &window);
     void checkGapText(const QWidget &window, const QString &gapPrefix, bool byLock, int done,
@@ -103,23 +130,34 @@ private:
     }
     int pick(int n) { return n > 0 ? int(random.bounded(quint32(n))) : 0; }
 
-    TestApp app;
+    std::unique_ptr<TestApp> app;
     QRandomGenerator random;
     QString fault;
     // What each exercise window showed before this step, to see how its record grew.
     QPointer<QWidget> watched;
     QString record;
     QSet<QString> recordedThisRun;
+    QSet<int> closedGaps;
+    // The transcript line that a right answer to the drill item on show would add.
+    std::optional<QString> lineBefore;
     bool started = false;
     int steps = 0;
-    const QSet<QString> drillAnswers = drillLines();
 };
+
+void Monkey::freshProgram()
+{
+    app.reset();
+    app = std::make_unique<TestApp>();
+    app->toolkit.seed(random.generate());
+    watched = nullptr;
+}
 
 QList<QWidget *> Monkey::windows() const
 {
     QList<QWidget *> open;
-    for (QWidget *window : {static_cast<QWidget *>(app.shell.menu()),
-                            static_cast<QWidget *>(app.shell.about()), app.shell.exerciseWindow()})
+    for (QWidget *window :
+         {static_cast<QWidget *>(app->shell.menu()), static_cast<QWidget *>(app->shell.about()),
+          app->shell.exerciseWindow()})
         if (window)
             open.append(window);
     return open;
@@ -128,13 +166,13 @@ QList<QWidget *> Monkey::windows() const
 QWidget *Monkey::pickWindow()
 {
     QList<QWidget *> open = windows();
-    if (open.isEmpty() || app.shell.hasEnded()) {
-        // The learner starts the program again.
-        app.shell.goToExercise(1 + pick(6), nullptr);
+    if (open.isEmpty()) {
+        // The learner opens an exercise again.
+        app->shell.goToExercise(1 + pick(6), nullptr);
         open = windows();
     }
     // Mostly the exercise window: that is where the learner works.
-    QWidget *exercise = app.shell.exerciseWindow();
+    QWidget *exercise = app->shell.exerciseWindow();
     return exercise && pick(10) < 8 ? exercise : open.at(pick(int(open.size())));
 }
 
@@ -265,7 +303,7 @@ void Monkey::act(QWidget *window)
 // A learner who asks for the solution and types it in, so that runs go on to their ends.
 void Monkey::answerRight(QWidget *window)
 {
-    const QString answer = askSolution(window, app.toolkit).value_or(QString());
+    const QString answer = askSolution(window, app->toolkit).value_or(QString());
     auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     if (answer.isEmpty() || !field || field->window() != window)
         return;
@@ -273,32 +311,89 @@ void Monkey::answerRight(QWidget *window)
     if (auto *ending = window->findChild<QLineEdit *>("Text2");
         ending && dynamic_cast<Gyx1 *>(window))
         ending->clear();
+    const QString recordBefore = recordOf(window);
+    const qsizetype eventsBefore = app->toolkit.events.size();
     field->selectAll();
     typeText(field, answer);
     QTest::keyClick(field, Qt::Key_Return);
+    // A key of the table cannot type itself, so such an answer is not what reached the field.
+    const bool typedAsShown = std::all_of(
+        answer.begin(), answer.end(), [](QChar c) { return MapKey(c.unicode()) == c.unicode(); });
+    if (typedAsShown && !accepted(window, field, answer, recordBefore, eventsBefore))
+        fail(
+            QStringLiteral("%1 refused its own solution \"%2\"").arg(window->objectName(), answer));
+}
+
+// Right: no wrong-answer message, and the answer logged, or its gap locked, or the run ended.
+bool Monkey::accepted(QWidget *window, QLineEdit *field, const QString &answer,
+                      const QString &recordBefore, qsizetype eventsBefore)
+{
+    const AppState &state = app->state;
+    for (qsizetype i = eventsBefore; i < app->toolkit.events.size(); ++i) {
+        const QString &message = app->toolkit.events.at(i).text;
+        if (message == state.msgWrong || message == QLatin1String("It is wrong. Try again."))
+            return false;
+    }
+    const QString after = recordOf(window);
+    if (dynamic_cast<Gyx1 *>(window))
+        return after == recordBefore + answer + QStringLiteral("; ") ||
+               buttonCaptioned(window, QStringLiteral("Restart"));
+    if (dynamic_cast<Gyx2 *>(window))
+        return (after.startsWith(recordBefore) && after.size() > recordBefore.size()) ||
+               buttonCaptioned(window, QStringLiteral("Restart"));
+    if (dynamic_cast<Gyx5 *>(window))
+        return field->isReadOnly();
+    return !field->isEnabled();
+}
+
+QString Monkey::recordOf(const QWidget *window)
+{
+    const char *name = dynamic_cast<const Gyx1 *>(window)   ? "Text5"
+                       : dynamic_cast<const Gyx2 *>(window) ? "Text4"
+                                                            : nullptr;
+    const auto *log = name ? window->findChild<QPlainTextEdit *>(name) : nullptr;
+    return log ? log->toPlainText() : QString();
 }
 
 void Monkey::step()
 {
+    // The log of one step is all a check needs; kept longer it grows without bound.
+    app->toolkit.clear();
     QWidget *window = pickWindow();
     if (!window)
         return;
+    const auto *drill = dynamic_cast<Gyx2 *>(app->shell.exerciseWindow());
+    lineBefore = drill ? lineOnShow(*drill, app->state.exerciseMode) : std::nullopt;
     act(window);
     // What an event loop does between the learner's actions; painting every few steps is
     // enough to keep the queue short.
     if (++steps % 16 == 0)
         QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    check();
+    if (app->shell.hasEnded())
+        checkEnd();
+    else
+        check();
+}
+
+// After End nothing of the program may be left on the screen; the learner starts it anew.
+void Monkey::checkEnd()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            fail(QStringLiteral("%1 still shown after the end of the program")
+                     .arg(window->objectName()));
+    freshProgram();
 }
 
 void Monkey::check()
 {
-    QWidget *window = app.shell.exerciseWindow();
+    QWidget *window = app->shell.exerciseWindow();
     if (window != watched) {
         watched = window;
         record.clear();
         recordedThisRun.clear();
+        closedGaps.clear();
         started = false;
     }
     if (auto *gyx1 = dynamic_cast<Gyx1 *>(window))
@@ -312,7 +407,7 @@ void Monkey::check()
         ige1blista(you);
         checkGapText(*gyx5, QStringLiteral("Text1"), true, gyx5->runDoneCount(),
                      [&](int gap, const QString &text) {
-                         return text == they.at(gap) || text == we.at(gap) || text == you.at(gap);
+                         return text == ex5Answer(they, we, you, gyx5->runSubject(), gap);
                      });
     } else if (auto *gyx6 = dynamic_cast<Gyx6 *>(window)) {
         Ex6GapTexts answers;
@@ -357,23 +452,20 @@ void Monkey::checkGyx2(const Gyx2 &window)
         recordedThisRun.clear();
     started = !start->isEnabled();
 
-    const auto *transcript = window.findChild<QPlainTextEdit *>("Text4");
-    const QString text = transcript->toPlainText();
-    if (QApplication::focusWidget() == transcript) {
-        // The learner may type into the transcript; take what it holds as it stands.
-        record = text;
-        return;
-    }
+    const QString text = recordOf(&window);
     if (!text.startsWith(record)) {
         if (!text.isEmpty())
             fail(QStringLiteral("gyx2 transcript changed other than by a right answer"));
         recordedThisRun.clear();
         record.clear();
     }
-    for (const QString &line :
-         text.mid(record.size()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (!drillAnswers.contains(line))
-            fail(QStringLiteral("gyx2 recorded \"%1\", which is no answer").arg(line));
+    const QStringList added = text.mid(record.size()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (added.size() > 1)
+        fail(QStringLiteral("gyx2 recorded %1 lines at once").arg(added.size()));
+    for (const QString &line : added) {
+        if (line != lineBefore)
+            fail(QStringLiteral("gyx2 recorded \"%1\", but the item on show wanted \"%2\"")
+                     .arg(line, lineBefore.value_or(QStringLiteral("nothing"))));
         if (recordedThisRun.contains(line))
             fail(QStringLiteral("gyx2 recorded \"%1\" twice in a run").arg(line));
         recordedThisRun.insert(line);
@@ -394,9 +486,15 @@ void Monkey::checkGapText(const QWidget &window, const QString &gapPrefix, bool 
             window.findChild<QLineEdit *>(QStringLiteral("%1(%2)").arg(gapPrefix).arg(gap));
         if (!field)
             break;
-        if (byLock ? !field->isReadOnly() : field->isEnabled())
+        if (byLock ? !field->isReadOnly() : field->isEnabled()) {
+            closedGaps.remove(gap);
             continue;
+        }
         ++closed;
+        // Judged when it closes: a later change of the subject leaves a closed gap as it was.
+        if (closedGaps.contains(gap))
+            continue;
+        closedGaps.insert(gap);
         if (!isAnswer(gap, trimSpaces(field->text())))
             fail(QStringLiteral("%1 gap %2 closed on \"%3\"")
                      .arg(window.objectName())
@@ -416,27 +514,88 @@ void TestMonkey::initTestCase()
     initTestFonts();
 }
 
+void TestMonkey::decimalSettings_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<quint64>("most");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<quint64>("value");
+    constexpr quint64 seedMost = std::numeric_limits<quint32>::max();
+    constexpr quint64 countMost = std::numeric_limits<quint64>::max();
+    QTest::newRow("seed over 2^31")
+        << QByteArray("2878351102") << seedMost << true << 2878351102ULL;
+    QTest::newRow("largest seed") << QByteArray("4294967295") << seedMost << true << seedMost;
+    QTest::newRow("leading zero is decimal") << QByteArray("0123") << seedMost << true << 123ULL;
+    QTest::newRow("seed past 32 bits") << QByteArray("4294967296") << seedMost << false << 0ULL;
+    QTest::newRow("negative") << QByteArray("-1") << seedMost << false << 0ULL;
+    QTest::newRow("plus sign") << QByteArray("+5") << seedMost << false << 0ULL;
+    QTest::newRow("spaces") << QByteArray(" 5") << seedMost << false << 0ULL;
+    QTest::newRow("hexadecimal") << QByteArray("0x10") << seedMost << false << 0ULL;
+    QTest::newRow("empty") << QByteArray() << seedMost << false << 0ULL;
+    QTest::newRow("exponent") << QByteArray("1e6") << countMost << false << 0ULL;
+    QTest::newRow("count over 2^31")
+        << QByteArray("3000000000") << countMost << true << 3000000000ULL;
+    QTest::newRow("largest count")
+        << QByteArray("18446744073709551615") << countMost << true << countMost;
+    QTest::newRow("count past 64 bits")
+        << QByteArray("18446744073709551616") << countMost << false << 0ULL;
+}
+
+void TestMonkey::decimalSettings()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(quint64, most);
+    QFETCH(bool, valid);
+    QFETCH(quint64, value);
+    const std::optional<quint64> parsed = decimal(text, most);
+    QCOMPARE(parsed.has_value(), valid);
+    if (valid)
+        QCOMPARE(*parsed, value);
+}
+
 void TestMonkey::randomInput()
 {
-    const quint32 seed = qEnvironmentVariableIsSet("VIRBO_MONKEY_SEED")
-                             ? quint32(qEnvironmentVariableIntValue("VIRBO_MONKEY_SEED"))
-                             : QRandomGenerator::global()->generate();
-    const int actions = qEnvironmentVariableIsSet("VIRBO_MONKEY_ACTIONS")
-                            ? qEnvironmentVariableIntValue("VIRBO_MONKEY_ACTIONS")
-                            : 20000;
-    qInfo("seed %u, %d actions (replay with VIRBO_MONKEY_SEED=%u)", seed, actions, seed);
+    // A setting that is given must mean what it says; a slip fails here, not as seed 0.
+    const auto setting = [](const char *name, quint64 most, quint64 fallback) {
+        if (!qEnvironmentVariableIsSet(name))
+            return std::optional<quint64>(fallback);
+        return decimal(qgetenv(name), most);
+    };
+    const std::optional<quint64> seedSetting =
+        setting("VIRBO_MONKEY_SEED", std::numeric_limits<quint32>::max(),
+                QRandomGenerator::global()->generate());
+    const std::optional<quint64> actionSetting =
+        setting("VIRBO_MONKEY_ACTIONS", std::numeric_limits<quint64>::max(), 20000);
+    QVERIFY2(seedSetting, qPrintable("VIRBO_MONKEY_SEED must be a decimal number from 0 to "
+                                     "4294967295, not \"" +
+                                     qgetenv("VIRBO_MONKEY_SEED") + '"'));
+    QVERIFY2(actionSetting, qPrintable("VIRBO_MONKEY_ACTIONS must be a decimal number, not \"" +
+                                       qgetenv("VIRBO_MONKEY_ACTIONS") + '"'));
+    const auto seed = quint32(*seedSetting);
+    const quint64 actions = *actionSetting;
+    const QString replay = QStringLiteral("VIRBO_MONKEY_SEED=%1 VIRBO_MONKEY_ACTIONS=%2 "
+                                          "QT_QPA_PLATFORM=offscreen %3 -maxwarnings 0 randomInput")
+                               .arg(seed)
+                               .arg(actions)
+                               .arg(QCoreApplication::applicationFilePath());
+    qInfo("seed %u, %llu actions; replay with:\n  %s", seed, actions, qPrintable(replay));
 
+    unexpectedWarnings.clear();
+    qtHandler = qInstallMessageHandler(watchWarnings);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(qtHandler); });
     Monkey monkey(seed);
     QElapsedTimer clock;
     clock.start();
-    for (int done = 0; done < actions; ++done) {
+    for (quint64 done = 0; done < actions; ++done) {
         monkey.step();
-        QVERIFY2(
-            monkey.broken().isEmpty(),
-            qPrintable(
-                QStringLiteral("step %1, seed %2: %3").arg(done).arg(seed).arg(monkey.broken())));
+        const QString fault = !unexpectedWarnings.isEmpty()
+                                  ? QStringLiteral("Qt warned: ") + unexpectedWarnings.first()
+                                  : monkey.broken();
+        QVERIFY2(fault.isEmpty(),
+                 qPrintable(
+                     QStringLiteral("step %1: %2\nreplay with: %3").arg(done).arg(fault, replay)));
     }
-    qInfo("%d actions in %lld ms", actions, clock.elapsed());
+    qInfo("%llu actions in %lld ms", actions, clock.elapsed());
 }
 
 QTEST_MAIN(TestMonkey)

@@ -118,6 +118,9 @@ void TestNormalise::capital_data()
         << QString::fromUtf8("𐐨x") << QString::fromUtf8("𐐀x") << true;
     QTest::newRow("lone high surrogate")
         << QString(QChar(0xD800)) + "a" << QString(QChar(0xD800)) + "a" << false;
+    // A noncharacter has no capital and stays itself, not a replacement character.
+    QTest::newRow("noncharacter U+FFFE")
+        << QString(QChar(0xFFFE)) + "a" << QString(QChar(0xFFFE)) + "a" << false;
 }
 
 void TestNormalise::capital()

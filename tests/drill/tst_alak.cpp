@@ -184,6 +184,11 @@ void TestAlak::badArguments_data()
     // A stem item must not have its stem written for a person that has none.
     QTest::newRow("stem item, person 0") << 50 << 35 << 0;
     QTest::newRow("stem item, person -1") << 50 << 39 << -1;
+    // The extremes must not overflow on the way to the tables.
+    QTest::newRow("person INT_MIN") << 50 << 0 << std::numeric_limits<int>::min();
+    QTest::newRow("stem item, person INT_MIN") << 50 << 37 << std::numeric_limits<int>::min();
+    QTest::newRow("person INT_MAX") << 50 << 0 << std::numeric_limits<int>::max();
+    QTest::newRow("item INT_MIN") << 50 << std::numeric_limits<int>::min() << 1;
 }
 
 void TestAlak::badArguments()

@@ -2,9 +2,14 @@
 
 #include "exercises/gapfill/gyx5.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QPalette>
 #include <QPointer>
 #include <QScrollBar>
+
+#include <limits>
+#include <memory>
 
 namespace {
 const QString opening2 = QStringLiteral("2. Answer the questions using the words in brackets.");
@@ -33,6 +38,10 @@ private slots:
     void focusFollowsTheExercise();
     void keysAndCaret();
     void transcriptFollowsItsLastLine();
+    void pasteIntoTranscript_data();
+    void pasteIntoTranscript();
+    void badExerciseMode_data();
+    void badExerciseMode();
 };
 
 void TestGyx2::layoutAtOpening_data()
@@ -237,6 +246,64 @@ void TestGyx2::transcriptFollowsItsLastLine()
     QVERIFY(transcript->textCursor().atEnd());
     QVERIFY(transcript->toPlainText().endsWith(drill.rightAnswer(0) + QLatin1Char('\n')));
     QCOMPARE(transcript->verticalScrollBar()->value(), transcript->verticalScrollBar()->maximum());
+}
+
+void TestGyx2::pasteIntoTranscript_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+    const QString line(1000, QLatin1Char('a'));
+    const QString emoji = QString::fromUtf8("😀");
+    QTest::newRow("short lines stay") << "ab\ncd"
+                                      << "ab\ncd";
+    QTest::newRow("longest line stays") << line << line;
+    QTest::newRow("one more breaks") << line + "b" << line + "\nb";
+    QTest::newRow("each line counts apart") << "x\n" + line + "b"
+                                            << "x\n" + line + "\nb";
+    QTest::newRow("pair kept whole") << line.left(999) + emoji << line.left(999) + "\n" + emoji;
+    QTest::newRow("lone surrogate is one character")
+        << line.left(999) + QChar(0xD800) + "b" << line.left(999) + QChar(0xD800) + "\nb";
+}
+
+// A paste keeps every character, in lines short enough to type after at once.
+void TestGyx2::pasteIntoTranscript()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    Drill drill(2);
+    drill.transcript()->setFocus();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(drill.transcript(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(drill.transcript()->toPlainText(), expected);
+}
+
+void TestGyx2::badExerciseMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("INT_MIN") << std::numeric_limits<int>::min();
+    QTest::newRow("0") << 0;
+    QTest::newRow("1") << 1;
+    QTest::newRow("5") << 5;
+    QTest::newRow("INT_MAX") << std::numeric_limits<int>::max();
+}
+
+// The shell never opens the window so, but the window must still open, and its Start,
+// Next and Solution stop quietly without a run.
+void TestGyx2::badExerciseMode()
+{
+    QFETCH(int, mode);
+    TestApp app;
+    app.state.exerciseMode = mode;
+    const auto window = std::make_unique<Gyx2>(app.state, app.toolkit, app.shell);
+    for (int exercise = 1; exercise <= 6; ++exercise)
+        QCOMPARE(window->goToButton(exercise)->isEnabled(), exercise != mode);
+    for (const QString &caption : QStringList{"Start", "Next", "Solution"})
+        if (QPushButton *button = buttonCaptioned(window.get(), caption))
+            QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(window->drillRun().itemCount, 0);
+    QVERIFY(window->findChild<QPlainTextEdit *>("Text4")->toPlainText().isEmpty());
+    for (const QString &message : app.toolkit.messages())
+        QVERIFY2(!message.startsWith(QStringLiteral("The correct solution")), qPrintable(message));
 }
 
 QTEST_MAIN(TestGyx2)

@@ -96,7 +96,7 @@ bool holds(const std::vector<int> &items, int itemIndex)
 
 const char *ending(int itemIndex, int personNo)
 {
-    const auto &table = checkedAt(endingTables, personNo - 1);
+    const auto &table = checkedAt(endingTables, personNo - 1LL);
     const auto group = std::ranges::find_if(
         table, [itemIndex](const EndingGroup &g) { return holds(g.items, itemIndex); });
     if (group == table.end())
@@ -116,6 +116,6 @@ QString alak(QList<QString> &verbList, int itemIndex, int personNo)
     QString &entry = checkedAt(verbList, itemIndex);
     const QString found = QString::fromUtf8(ending(itemIndex, personNo));
     if (const StemRow *row = stemRow(itemIndex))
-        entry = QString::fromUtf8(row->stems[std::size_t(personNo - 1)]);
+        entry = QString::fromUtf8(checkedAt(row->stems, personNo - 1LL));
     return found;
 }

@@ -3,6 +3,7 @@
 #include "alak.h"
 
 #include "common/checked.h"
+#include "common/normalise.h"
 
 #include <array>
 #include <stdexcept>
@@ -18,7 +19,7 @@ constexpr std::array<std::array<RunPlan, 2>, 3> plans{{
 
 RunPlan runPlan(int exerciseMode, int plusMode)
 {
-    return checkedAt(checkedAt(plans, exerciseMode - 2), plusMode);
+    return checkedAt(checkedAt(plans, exerciseMode - 2LL), plusMode);
 }
 
 RunPlan DrillRun::prepare(int exerciseMode)
@@ -71,6 +72,11 @@ QList<int> DrillRun::unasked(int exerciseMode, int lo, int hi)
         if (!checkedAt(used, i).isEmpty())
             items.append(i);
     return items;
+}
+
+bool DrillRun::isRight(int exerciseMode, const QString &answer)
+{
+    return answerMatches(answer, expectedAnswer(exerciseMode));
 }
 
 QString DrillRun::expectedAnswer(int exerciseMode)

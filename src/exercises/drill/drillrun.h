@@ -51,6 +51,8 @@ struct DrillRun
     // What an answer to the item on show must equal; Solution shows it. In exercise 3 Plus
     // the lookup may put the item's stem into verbList.
     QString expectedAnswer(int exerciseMode);
+    // Next's verdict on the answer field's text, once the field's steps have run.
+    bool isRight(int exerciseMode, const QString &answer);
 
 private:
     QList<QString> &marks(int exerciseMode);

@@ -1,12 +1,13 @@
 #include "gyx2.h"
 
 #include "ex3material.h"
+#include "tidyanswer.h"
+#include "transcript.h"
 
 #include "common/appstate.h"
 #include "common/caretatend.h"
 #include "common/checked.h"
 #include "common/controls.h"
-#include "common/fieldchecks.h"
 #include "common/guard.h"
 #include "common/keymap.h"
 #include "common/keymapper.h"
@@ -103,7 +104,9 @@ Gyx2::Gyx2(AppState &state, Toolkit &toolkit, Navigator &navigator)
 {
     buildArea();
     showLayoutAtOpening();
-    goToButton(state.exerciseMode)->setEnabled(false);
+    // Outside 1 to 6 there is no button of its own to disable; Start then refuses quietly.
+    if (QPushButton *own = goToButton(state.exerciseMode))
+        own->setEnabled(false);
     finishLoad(captionSuffix(state.exerciseMode));
 }
 
@@ -130,8 +133,8 @@ void Gyx2::buildArea()
     Label2 = makeLabel(area(), "Label2", QString(), twRect(240, 600, 8775, 375), arial12);
     setColours(Label2, transparent, white);
 
-    Text4 = makeTextArea(area(), "Text4", QStringLiteral("Transcript"),
-                         twRect(240, 960, 8775, 2175), serif12);
+    Text4 = setUpTextArea(new Transcript(area()), "Text4", QStringLiteral("Transcript"),
+                          twRect(240, 960, 8775, 2175), serif12);
     setColours(Text4, QColor(0xC0, 0xFF, 0xC0), black);
     Text4->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     Text4->setTabChangesFocus(true);
@@ -292,12 +295,8 @@ void Gyx2::pickNext()
 
 void Gyx2::next()
 {
-    SqueezeSpaces(*Text1);
-    if (state.exerciseMode != 3) {
-        CheckFullStop(*Text1, toolkit, state);
-        CheckCapital(*Text1, toolkit, state);
-    }
-    if (trimSpaces(answerLine()->text()) == run.expectedAnswer(state.exerciseMode))
+    tidyAnswer(*Text1, state.exerciseMode, toolkit, state);
+    if (run.isRight(state.exerciseMode, answerLine()->text()))
         rightAnswer();
     else
         wrongAnswer();
@@ -407,7 +406,7 @@ void Gyx2::changeExercise(int exercise)
     run.itemCount = 0;
     Plus->show();
     enabl();
-    goToButton(exercise)->setEnabled(false);
+    checkedDeref(goToButton(exercise)).setEnabled(false);
     Command1->setEnabled(true);
     Command1->setFocus();
     Text4->clear();

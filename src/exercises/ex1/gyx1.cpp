@@ -1,5 +1,7 @@
 #include "gyx1.h"
 
+#include "ex1check.h"
+
 #include "common/appstate.h"
 #include "common/caretatend.h"
 #include "common/checked.h"
@@ -143,8 +145,7 @@ void Gyx1::start()
 
 void Gyx1::next()
 {
-    const QString joined = trimSpaces(Text1->text()) + trimSpaces(Text2->text());
-    if (joined == checkedAt(ex1Answers, itemIndex))
+    if (ex1Right(ex1Answers, itemIndex, Text1->text(), Text2->text()))
         rightAnswer();
     else
         wrongAnswer();

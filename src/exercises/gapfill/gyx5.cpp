@@ -1,5 +1,7 @@
 #include "gyx5.h"
 
+#include "ex5answers.h"
+
 #include "common/appstate.h"
 #include "common/checked.h"
 #include "common/colours.h"
@@ -261,17 +263,12 @@ QLineEdit &Gyx5::current() const
 
 const QString &Gyx5::expectedAnswer() const
 {
-    const std::array<const Ex5GapTexts *, ex5SubjectCount> answers{&ex5AnswersThey, &ex5AnswersWe,
-                                                                   &ex5AnswersYou};
-    return checkedAt(*checkedAt(answers, subjectNo), currentGap);
+    return ex5Answer(ex5AnswersThey, ex5AnswersWe, ex5AnswersYou, subjectNo, currentGap);
 }
 
 void Gyx5::chooseSubject()
 {
-    const QString text = combo->currentText();
-    for (int subject = 0; subject < ex5SubjectCount; ++subject)
-        if (text == QString::fromUtf8(ex5Subjects[subject]))
-            subjectNo = subject;
+    subjectNo = subjectNamed(combo->currentText(), subjectNo);
     startButton->setEnabled(true);
     startButton->setFocus();
 }
@@ -314,10 +311,9 @@ void Gyx5::focusGap(int gap)
 void Gyx5::check()
 {
     sp();
-    const QString answer = trimSpaces(current().text());
     if (current().isReadOnly())
         dodo();
-    else if (answer == expectedAnswer())
+    else if (answerMatches(current().text(), expectedAnswer()))
         Oke();
     else
         Hiba();

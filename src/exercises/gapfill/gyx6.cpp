@@ -1,5 +1,7 @@
 #include "gyx6.h"
 
+#include "changedgap.h"
+
 #include "common/appstate.h"
 #include "common/checked.h"
 #include "common/clientsize.h"
@@ -7,7 +9,6 @@
 #include "common/gapname.h"
 #include "common/guard.h"
 #include "common/keymapper.h"
-#include "common/normalise.h"
 #include "common/toolkit.h"
 #include "common/twips.h"
 
@@ -271,15 +272,17 @@ void Gyx6::start()
 
 void Gyx6::check()
 {
-    if (!answerChanged)
-        return;
-    // Cleared before the verdict: a message box taking the focus must not judge the gap again.
-    answerChanged = false;
-    const QLineEdit *gap = checkedAt(Text2, currentGap);
-    if (trimSpaces(gap->text()) == checkedAt(ex6Answers, currentGap))
+    switch (judgeChangedGap(answerChanged, checkedAt(Text2, currentGap)->text(),
+                            checkedAt(ex6Answers, currentGap))) {
+    case GapVerdict::Unjudged:
+        break;
+    case GapVerdict::Right:
         rightAnswer();
-    else
+        break;
+    case GapVerdict::Wrong:
         wrongAnswer();
+        break;
+    }
 }
 
 void Gyx6::rightAnswer()

@@ -1,0 +1,115 @@
+#include "exercises/drill/drillrun.h"
+#include "exercises/drill/tidyanswer.h"
+#include "fuzzapp.h"
+#include "fuzzinput.h"
+#include "reference.h"
+
+#include <QLineEdit>
+
+#include <stdexcept>
+
+// What Enter does in the drill window, for any exercise, variant, item, person and text:
+// Next's steps on the answer field as the description words them, their reminders, and a
+// verdict that is right exactly when the tidied text is the expected answer.
+
+namespace {
+struct Variation
+{
+    QString text;
+    bool fullStopWarning = false;
+    bool capitalWarning = false;
+};
+
+// The expected answer as a learner may type it and still be right: spaces around it, a
+// doubled space, a small first letter or no final full stop (the last two with a reminder).
+// Only the outer spaces are forgiven where the steps do not run (exercise 3's verb field).
+Variation vary(const QString &expected, bool steps, FuzzInput &in)
+{
+    const std::uint8_t how = in.byte();
+    Variation v{expected};
+    if (steps && (how & 1) && !v.text.isEmpty() && !v.text.at(0).isSurrogate()) {
+        const QChar small = v.text.at(0).toLower();
+        v.capitalWarning = small != v.text.at(0);
+        v.text[0] = small;
+    }
+    if (steps && (how & 2) && v.text.endsWith(QLatin1Char('.'))) {
+        v.text.chop(1);
+        v.fullStopWarning = true;
+    } else if (steps && (how & 4) && refFinalMark(v.text)) {
+        v.text.insert(v.text.size() - 1, QLatin1Char(' '));
+    }
+    if (steps && (how & 8) && v.text.contains(QLatin1Char(' ')))
+        v.text.replace(v.text.indexOf(QLatin1Char(' ')), 1, QStringLiteral("   "));
+    v.text = QString(in.byte() % 4, QLatin1Char(' ')) + v.text +
+             QString(in.byte() % 4, QLatin1Char(' '));
+    return v;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzzApplication();
+    FuzzInput in(data, size);
+    const int exercise = 2 + in.byte() % 3;
+    const bool steps = exercise != 3;
+    DrillRun run;
+    run.plusMode = in.byte() & 1;
+    const RunPlan plan = run.prepare(exercise);
+    run.itemIndex = in.pick(plan.lo, plan.hi);
+    run.personNo = in.pick(1, 5);
+    const bool variation = in.byte() & 1;
+
+    // The lists hold every item of the Plus variant; exercise 3's fixed answers only the
+    // normal ones.
+    const int last =
+        exercise == 3 && run.plusMode == 0 ? ex3NormalCount - 1 : runPlan(exercise, 1).hi;
+    QString expected;
+    try {
+        DrillRun copy = run;
+        expected = copy.expectedAnswer(exercise);
+    } catch (const std::out_of_range &) {
+        // Only an item outside the lists may be refused.
+        require(run.itemIndex < 0 || run.itemIndex > last);
+        DrillRun copy = run;
+        try {
+            copy.isRight(exercise, QString());
+            require(false);
+        } catch (const std::out_of_range &) {
+        }
+        return 0;
+    }
+    require(run.itemIndex >= 0 && run.itemIndex <= last);
+    require(!expected.isEmpty());
+
+    const Variation v = variation ? vary(expected, steps, in) : Variation{in.rest()};
+
+    // Text1 takes the steps; in exercise 3 the answer is typed into Text2, which they leave.
+    QLineEdit text1, text2;
+    (steps ? text1 : text2).setText(v.text);
+    QLineEdit &answer = steps ? text1 : text2;
+    require(answer.text() == v.text);
+    RecordingToolkit toolkit;
+    tidyAnswer(text1, exercise, toolkit, fuzzState());
+    const bool right = run.isRight(exercise, answer.text());
+
+    QStringList reminders;
+    QString tidied = v.text;
+    if (steps) {
+        const RefStep fullStop = refFullStop(refSqueeze(v.text));
+        const RefStep capital = refCapital(fullStop.text);
+        tidied = capital.text;
+        if (fullStop.warn)
+            reminders << fuzzState().msgFullStop;
+        if (capital.warn)
+            reminders << QStringLiteral("beep") << fuzzState().msgCapital;
+    }
+    require(answer.text() == tidied);
+    require(shown(toolkit) == reminders);
+    require(right == (refTrim(tidied) == expected));
+    if (variation) {
+        require(right);
+        require(reminders.contains(fuzzState().msgFullStop) == v.fullStopWarning);
+        require(reminders.contains(fuzzState().msgCapital) == v.capitalWarning);
+    }
+    return 0;
+}

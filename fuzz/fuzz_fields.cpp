@@ -1,0 +1,82 @@
+#include "common/fieldchecks.h"
+#include "common/keymap.h"
+#include "common/normalise.h"
+#include "fuzzapp.h"
+#include "fuzzinput.h"
+#include "reference.h"
+
+#include <QLineEdit>
+
+// The key chart's lookup and the normalisation steps that act on a field.
+
+namespace {
+// In a chart of the program, every character belongs to one entry "á  ( ' )", and a click
+// on it chooses that entry's letter, which MapKey gives for the key in the brackets.
+void chartTellsTheKeys(int leadingSpaces, qsizetype index)
+{
+    const QString chart = keyChartText(leadingSpaces);
+    const QChar letter = keyChartLetterAt(chart, index);
+    if (index < 0 || index >= chart.size()) {
+        require(letter.isNull());
+        return;
+    }
+    // Entries end with ");", the last with the chart.
+    qsizetype start = 0, end = 0;
+    do {
+        const qsizetype close = chart.indexOf(QLatin1String(");"), start);
+        end = close < 0 ? chart.size() : close + 2;
+        if (index >= end)
+            start = end;
+    } while (index >= end);
+    const QString entry = trimSpaces(chart.mid(start, end - start));
+    const qsizetype open = entry.indexOf(QLatin1String("( "));
+    require(open > 0 && letter == entry.at(0));
+    require(MapKey(entry.at(open + 2).unicode()) == letter.unicode());
+}
+
+// On any text a field step writes what the pure step gives and shows its reminder exactly
+// when it warns: the full-stop message, or a beep and the capital message.
+void fieldStepsHold(const QString &text)
+{
+    const AppState &state = fuzzState();
+    QLineEdit field;
+    field.setText(text);
+    require(field.text() == text);
+    RecordingToolkit toolkit;
+
+    SqueezeSpaces(field);
+    require(field.text() == refSqueeze(text) && toolkit.events.isEmpty());
+
+    field.setText(text);
+    CheckFullStop(field, toolkit, state);
+    const RefStep fullStop = refFullStop(text);
+    require(field.text() == fullStop.text);
+    require(shown(toolkit) == (fullStop.warn ? QStringList{state.msgFullStop} : QStringList{}));
+
+    toolkit.clear();
+    field.setText(text);
+    CheckCapital(field, toolkit, state);
+    const RefStep capital = refCapital(text);
+    require(field.text() == capital.text);
+    require(shown(toolkit) ==
+            (capital.warn ? QStringList{QStringLiteral("beep"), state.msgCapital} : QStringList{}));
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzzApplication();
+    FuzzInput in(data, size);
+    // The charts of the windows have none to two leading spaces.
+    const int leadingSpaces = in.byte() % 3;
+    const int index = in.pick(-1, 100);
+    chartTellsTheKeys(leadingSpaces, index);
+    const QString text = in.rest();
+    // Any text as a chart: the lookup gives no letter or one of the chart's.
+    for (qsizetype i = -1; i <= std::min<qsizetype>(text.size(), 64); ++i) {
+        const QChar letter = keyChartLetterAt(text, i);
+        require(letter.isNull() || (letter.isLetter() && text.contains(letter)));
+    }
+    fieldStepsHold(text);
+    return 0;
+}

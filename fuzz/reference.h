@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+
+// The text steps as the description words them, step by step and slowly, to hold the
+// program's own against.
+
+inline QString refTrim(QString text)
+{
+    while (text.startsWith(QLatin1Char(' ')))
+        text.remove(0, 1);
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+// Delete the first of two spaces in a row until there are none.
+inline QString refSqueeze(QString text)
+{
+    for (qsizetype at = text.indexOf(QLatin1String("  ")); at >= 0;
+         at = text.indexOf(QLatin1String("  ")))
+        text.remove(at, 1);
+    return text;
+}
+
+struct RefStep
+{
+    QString text;
+    bool warn;
+};
+
+inline bool refFinalMark(const QString &text)
+{
+    return text.endsWith(QLatin1Char('.')) || text.endsWith(QLatin1Char('?')) ||
+           text.endsWith(QLatin1Char('!'));
+}
+
+inline RefStep refFullStop(const QString &field)
+{
+    QString text = refTrim(field);
+    for (const char *spaced : {" .", " ?", " !"})
+        if (text.endsWith(QLatin1String(spaced))) {
+            text.remove(text.size() - 2, 1);
+            break;
+        }
+    const bool warn = !refFinalMark(text);
+    if (warn)
+        text += QLatin1Char('.');
+    return {text, warn};
+}
+
+// The first character is the first code point; a lone surrogate has no capital.
+inline RefStep refCapital(const QString &field)
+{
+    const QString text = refTrim(field);
+    if (text.isEmpty())
+        return {field, false};
+    const bool pair =
+        text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate();
+    const QString first = text.left(pair ? 2 : 1);
+    QString upper = first;
+    if (pair || !first.at(0).isSurrogate()) {
+        const char32_t code = pair ? QChar::surrogateToUcs4(first.at(0), first.at(1))
+                                   : char32_t(first.at(0).unicode());
+        const char32_t capital = QChar::toUpper(code);
+        upper = QChar::requiresSurrogates(capital) ? QString(QChar(QChar::highSurrogate(capital))) +
+                                                         QChar(QChar::lowSurrogate(capital))
+                                                   : QString(QChar(char16_t(capital)));
+    }
+    return {upper + text.mid(first.size()), upper != first};
+}

@@ -1,0 +1,12 @@
+#include "tidyanswer.h"
+
+#include "common/fieldchecks.h"
+
+void tidyAnswer(QLineEdit &field, int exerciseMode, Toolkit &toolkit, const AppState &state)
+{
+    SqueezeSpaces(field);
+    if (exerciseMode != 3) {
+        CheckFullStop(field, toolkit, state);
+        CheckCapital(field, toolkit, state);
+    }
+}

@@ -1,0 +1,17 @@
+#include "transcript.h"
+
+#include "shortlines.h"
+
+#include "common/guard.h"
+
+#include <QMimeData>
+
+void Transcript::insertFromMimeData(const QMimeData *source)
+{
+    guarded([&] {
+        if (source->hasText())
+            insertPlainText(withShortLines(source->text(), longestPastedLine));
+        else
+            QPlainTextEdit::insertFromMimeData(source);
+    });
+}

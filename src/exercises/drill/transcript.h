@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The drill window's transcript. The learner may paste into it; a pasted line is broken
+// into short ones, because Qt lays out a whole line anew on every key typed into it, and a
+// megabyte on one line made each key take most of a second.
+class Transcript : public QPlainTextEdit
+{
+public:
+    explicit Transcript(QWidget *parent) : QPlainTextEdit(parent) {}
+
+    static constexpr qsizetype longestPastedLine = 1000;
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override;
+};

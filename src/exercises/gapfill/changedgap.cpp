@@ -1,0 +1,12 @@
+#include "changedgap.h"
+
+#include "common/normalise.h"
+
+#include <utility>
+
+GapVerdict judgeChangedGap(bool &answerChanged, const QString &typed, const QString &expected)
+{
+    if (!std::exchange(answerChanged, false))
+        return GapVerdict::Unjudged;
+    return answerMatches(typed, expected) ? GapVerdict::Right : GapVerdict::Wrong;
+}
