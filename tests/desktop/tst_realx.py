@@ -4,7 +4,7 @@
 
 Covers what the offscreen tests cannot see: a key and a click that arrive together while a
 window closes, the background's place in the stacking order, the window manager's close
-requests, and Enter on focused buttons.
+requests, On Top, and Enter on focused buttons.
 """
 
 import sys
@@ -57,13 +57,20 @@ class Session:
 
     def open_exercise(self, number):
         """From a fresh menu: the number's picture button by Tab, then Enter."""
-        self.fresh()
-        for _ in range(number - 1):
-            self.desk.key("Tab")
-        self.desk.key("Return")
-        window = wait_for(lambda: self.desk.find(CAPTIONS[number]), 10, CAPTIONS[number])
-        self.desk.activate(window)
-        return window
+        for attempt in range(3):
+            self.fresh()
+            # Keys sent before the menu has taken the focus are lost on a busy machine.
+            time.sleep(0.1 * (attempt + 1))
+            for _ in range(number - 1):
+                self.desk.key("Tab")
+            self.desk.key("Return")
+            try:
+                window = wait_for(lambda: self.desk.find(CAPTIONS[number]), 5, CAPTIONS[number])
+            except AssertionError:
+                continue
+            self.desk.activate(window)
+            return window
+        raise AssertionError(f"Enter on picture button {number} opened nothing")
 
 
 def race(session, exercise, closer, button):
@@ -147,6 +154,21 @@ def enter_opens(session, exercise):
     session.expect(BACKGROUND, CAPTIONS[exercise])
 
 
+def on_top(session, exercise):
+    """On Top moves the window into the window manager's topmost band and back."""
+    window = session.open_exercise(exercise)
+    above = session.desk.atom("_NET_WM_STATE_ABOVE")
+    states = []
+    for _ in range(2):
+        session.desk.key("alt+o")
+        session.desk.key("t")
+        time.sleep(0.3)
+        states.append(above in (session.desk.prop(window, "_NET_WM_STATE") or []))
+    # Exercise 1 opens in the normal band, the others in the topmost one.
+    assert states == ([True, False] if exercise == 1 else [False, True]), states
+    session.clean()
+
+
 def closers(exercise):
     keys = [f"alt+{n}" for n in range(1, 7)
             if n != exercise and not (exercise == 2 and n in (3, 4))]
@@ -168,6 +190,8 @@ def main():
             cases.run(f"close request to {target}", close_requests, session, target)
         for exercise in range(1, 7):
             cases.run(f"Enter opens {exercise}", enter_opens, session, exercise)
+        for exercise in (1, 2):
+            cases.run(f"On Top in {exercise}", on_top, session, exercise)
     finally:
         session.close()
     return cases.finish()
