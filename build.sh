@@ -13,7 +13,8 @@ cd "$(dirname "$0")"
 
 # Debian packages, each group named after the commands that need it.
 # build, run, test, bench, fuzz, package: compiling the program
-BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev)
+BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  libxcb1-dev)
 # run, test, bench: the fonts the layouts are measured with
 FONT_PACKAGES=(fonts-liberation2 fonts-dejavu-core)
 # test: what the tests use beyond the build and the fonts: the real X desktop

@@ -2,6 +2,7 @@
 
 #include "common/navigator.h"
 #include "common/windowlife.h"
+#include "common/x11destroy.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -55,4 +56,5 @@ private:
     QPointer<QWidget> exercise;
     bool ended = false;
     WindowLife life;
+    X11DestroyWatch destroyWatch;
 };

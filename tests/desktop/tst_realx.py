@@ -118,6 +118,13 @@ def close_requests(session, target):
         desk.close_request(desk.find(BACKGROUND))
         code = session.program.process.wait(20)
         assert code == 0, f"exit status {code}"
+    elif target == "exercise destroyed by another client":
+        desk.x.create_resource_object("window", session.open_exercise(5).id).destroy()
+        desk.x.sync()
+        session.expect(BACKGROUND)
+        desk.close_request(desk.find(BACKGROUND))
+        code = session.program.process.wait(20)
+        assert code == 0, f"exit status {code}"
     elif target == "background":
         session.fresh()
         desk.close_request(desk.find(BACKGROUND))
@@ -186,7 +193,8 @@ def main():
                               exercise, closer, button)
         for opened in ("exercise 1", "menu", "About"):
             cases.run(f"background behind {opened}", background_stays_behind, session, opened)
-        for target in ("exercise", "background", "menu", "About", "window with a box"):
+        for target in ("exercise", "exercise destroyed by another client", "background", "menu",
+                       "About", "window with a box"):
             cases.run(f"close request to {target}", close_requests, session, target)
         for exercise in range(1, 7):
             cases.run(f"Enter opens {exercise}", enter_opens, session, exercise)
