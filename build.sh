@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
   libgl-dev fonts-liberation2 fonts-dejavu-core)
-TOOLS=(xvfb xdotool imagemagick openbox)
+TOOLS=(xvfb xdotool imagemagick openbox weston qt6-wayland)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 PACKAGE_TOOLS=(dpkg-dev file appstream desktop-file-utils)
 BENCH_TOOLS=(xvfb python3-xlib)
