@@ -36,20 +36,15 @@ struct Window
     {
         app.toolkit.clear();
         if (!gyx6)
-            return;
+            qFatal("the exercise-6 window did not open");
         for (int n = 0; n < ex6GapCount; ++n)
-            gaps[n] = gyx6->findChild<QLineEdit *>(QStringLiteral("Text2(%1)").arg(n));
+            gaps[n] = findControl<QLineEdit>(gyx6, QStringLiteral("Text2(%1)").arg(n));
         start = button("Command1");
         next = button("Command8");
         catcher = button("Command9");
         solution = button("Command13");
     }
-    bool ready() const
-    {
-        return gyx6 && start && next && catcher && solution &&
-               std::all_of(gaps.begin(), gaps.end(), [](auto *gap) { return gap; }) &&
-               QTest::qWaitForWindowActive(gyx6);
-    }
+    bool ready() const { return QTest::qWaitForWindowActive(gyx6); }
     QPushButton *button(const char *name) const { return findControl<QPushButton>(gyx6, name); }
     static QWidget *focused() { return ::focused(); }
 
