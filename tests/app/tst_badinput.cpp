@@ -1,4 +1,6 @@
 #include "common/exercisewindow.h"
+#include "common/messages.h"
+#include "support/driver.h"
 #include "support/testapp.h"
 
 #include <QApplication>
@@ -24,20 +26,30 @@ void TestBadInput::judgedQuickly_data()
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pasted");
-    const QString megabyte = QString(1 << 20, QLatin1Char('a'));
-    QString spacedOut;
-    for (int i = 0; i < (1 << 19); ++i)
-        spacedOut += QStringLiteral("  ");
-    for (const auto &[exercise, field] : {std::pair{1, "Text2"},
-                                          {2, "Text1"},
-                                          {3, "Text2"},
-                                          {4, "Text1"},
-                                          {5, "Text1(0)"},
-                                          {6, "Text2(0)"}}) {
-        const QString name = QStringLiteral("%1 %2").arg(exercise).arg(field);
-        QTest::newRow(qPrintable(name + " letters")) << exercise << field << megabyte;
-        QTest::newRow(qPrintable(name + " spaces")) << exercise << field << spacedOut;
-    }
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("beeps");
+    const QString letters = QString(1 << 20, QLatin1Char('a'));
+    const QString spaces = QString(1 << 20, QLatin1Char(' '));
+    AppState state;
+    InitMessages(state);
+    const QString wrong = state.msgWrong;
+    const QString fullStop = state.msgFullStop;
+    const QString capital = state.msgCapital;
+    const QString wrongOne = QStringLiteral("It is wrong. Try again.");
+    // clang-format off
+    QTest::newRow("1 letters") << 1 << "Text2" << letters << QStringList{wrongOne} << 1;
+    QTest::newRow("1 spaces") << 1 << "Text2" << spaces << QStringList{wrongOne} << 1;
+    QTest::newRow("2 letters") << 2 << "Text1" << letters << QStringList{fullStop, capital, wrong} << 2;
+    QTest::newRow("2 spaces") << 2 << "Text1" << spaces << QStringList{fullStop, wrong} << 1;
+    QTest::newRow("3 letters") << 3 << "Text2" << letters << QStringList{wrong} << 1;
+    QTest::newRow("3 spaces") << 3 << "Text2" << spaces << QStringList{wrong} << 1;
+    QTest::newRow("4 letters") << 4 << "Text1" << letters << QStringList{fullStop, capital, wrong} << 2;
+    QTest::newRow("4 spaces") << 4 << "Text1" << spaces << QStringList{fullStop, wrong} << 1;
+    QTest::newRow("5 letters") << 5 << "Text1(0)" << letters << QStringList{wrong} << 1;
+    QTest::newRow("5 spaces") << 5 << "Text1(0)" << spaces << QStringList{wrong} << 1;
+    QTest::newRow("6 letters") << 6 << "Text2(0)" << letters << QStringList{wrongOne} << 1;
+    QTest::newRow("6 spaces") << 6 << "Text2(0)" << spaces << QStringList{wrongOne} << 1;
+    // clang-format on
 }
 
 void TestBadInput::judgedQuickly()
@@ -45,14 +57,14 @@ void TestBadInput::judgedQuickly()
     QFETCH(int, exercise);
     QFETCH(QString, field);
     QFETCH(QString, pasted);
+    QFETCH(QStringList, messages);
+    QFETCH(int, beeps);
     TestApp app;
     auto *window = app.open<ExerciseWindow>(exercise);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    auto *start = window->findChild<QPushButton *>("Command1");
-    QTest::mouseClick(start, Qt::LeftButton);
-    auto *answer = window->findChild<QLineEdit *>(field);
-    QVERIFY(answer);
+    click(findControl<QPushButton>(window, "Command1"));
+    auto *answer = findControl<QLineEdit>(window, field);
     answer->setFocus();
     QApplication::clipboard()->setText(pasted);
 
@@ -62,7 +74,8 @@ void TestBadInput::judgedQuickly()
     QTest::keyClick(answer, Qt::Key_Return);
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
     // Neither text is any item's answer, and the run goes on.
-    QVERIFY(app.toolkit.messages().size() >= 1);
+    QCOMPARE(app.toolkit.messages(), messages);
+    QCOMPARE(app.toolkit.beeps(), beeps);
     QCOMPARE(app.shell.exerciseWindow(), window);
 }
 

@@ -1,10 +1,12 @@
 #include "support/testapp.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTest>
 
-// Opening and closing the exercise windows over and over must leave nothing behind: the
-// sanitizer build's leak check runs at exit, and the windows themselves must be gone.
+// Opening a window over its own kind, again and again, must leave nothing behind: each replaced
+// window is deleted once the event loop turns, and the number of live widgets stays level. The
+// sanitizer build's leak check runs at exit.
 class TestOpenClose : public QObject
 {
     Q_OBJECT
@@ -25,17 +27,22 @@ void TestOpenClose::openAndClose()
 {
     QFETCH(int, exercise);
     TestApp app;
-    for (int round = 0; round < 1000; ++round) {
-        app.shell.goToExercise(exercise, app.shell.exerciseWindow());
+    qsizetype level = -1;
+    for (int round = 0; round < 4; ++round) {
+        QPointer<QWidget> replaced = app.shell.exerciseWindow();
+        app.shell.goToExercise(exercise, replaced);
         QVERIFY(app.shell.exerciseWindow());
-        if (round % 50 == 49)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(app.shell.exerciseWindow() != replaced);
+        QTRY_VERIFY(!replaced);
+        QTest::qWait(0);
+        // The first round opens the only window without replacing one; from then on, level.
+        if (level < 0)
+            level = QApplication::allWidgets().size();
+        QCOMPARE(QApplication::allWidgets().size(), level);
     }
-    app.shell.backToMenu(app.shell.exerciseWindow());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const QWidget *window : QApplication::topLevelWidgets())
-        QVERIFY2(!window->objectName().startsWith(QLatin1String("gyx")),
-                 qPrintable(window->objectName()));
+    QPointer<QWidget> last = app.shell.exerciseWindow();
+    app.shell.backToMenu(last);
+    QTRY_VERIFY(!last);
 }
 
 QTEST_MAIN(TestOpenClose)

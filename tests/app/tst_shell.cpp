@@ -25,9 +25,8 @@ private slots:
 
 void TestShell::startUp()
 {
-    AppState state;
-    RecordingToolkit toolkit;
-    Shell shell(state, toolkit);
+    TestApp app(TestApp::Messages::Unset);
+    auto &[state, toolkit, shell] = app;
     shell.start();
     QTRY_VERIFY(shell.background() && shell.background()->isVisible());
     QVERIFY(shell.background()->isMaximized());
@@ -46,9 +45,8 @@ void TestShell::startUp()
 
 void TestShell::captionOnceAfterReturns()
 {
-    AppState state;
-    RecordingToolkit toolkit;
-    Shell shell(state, toolkit);
+    TestApp app(TestApp::Messages::Unset);
+    auto &[state, toolkit, shell] = app;
     shell.start();
     for (int exercise : {2, 5, 6, 3}) {
         QTest::mouseClick(shell.menu()->exerciseButton(exercise), Qt::LeftButton);
@@ -67,12 +65,14 @@ void TestShell::menuButtons_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("mode");
+    // clang-format off
     QTest::newRow("1 keeps the mode") << 1 << "gyx1" << 7;
     QTest::newRow("2") << 2 << "gyx2" << 2;
     QTest::newRow("3") << 3 << "gyx2" << 3;
     QTest::newRow("4") << 4 << "gyx2" << 4;
     QTest::newRow("5 keeps the mode") << 5 << "gyx5" << 7;
     QTest::newRow("6 keeps the mode") << 6 << "gyx6" << 7;
+    // clang-format on
 }
 
 void TestShell::menuButtons()
@@ -80,9 +80,8 @@ void TestShell::menuButtons()
     QFETCH(int, button);
     QFETCH(QString, window);
     QFETCH(int, mode);
-    AppState state;
-    RecordingToolkit toolkit;
-    Shell shell(state, toolkit);
+    TestApp app(TestApp::Messages::Unset);
+    auto &[state, toolkit, shell] = app;
     shell.start();
     state.exerciseMode = 7;
     QPointer<Alap> menu = shell.menu();
@@ -97,9 +96,8 @@ void TestShell::menuButtons()
 
 void TestShell::aboutOutlivesTheMenu()
 {
-    AppState state;
-    RecordingToolkit toolkit;
-    Shell shell(state, toolkit);
+    TestApp app(TestApp::Messages::Unset);
+    auto &[state, toolkit, shell] = app;
     shell.start();
     shell.menu()->aboutAction()->trigger();
     QPointer<Sobre> about = shell.about();
@@ -116,9 +114,8 @@ void TestShell::aboutOutlivesTheMenu()
 
 void TestShell::endClosesEverything()
 {
-    AppState state;
-    RecordingToolkit toolkit;
-    Shell shell(state, toolkit);
+    TestApp app(TestApp::Messages::Unset);
+    auto &[state, toolkit, shell] = app;
     shell.start();
     QTRY_VERIFY(shell.background());
     shell.menu()->aboutAction()->trigger();

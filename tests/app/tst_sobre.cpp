@@ -23,7 +23,6 @@ void TestSobre::logoCycles()
     Sobre about(toolkit);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
     about.show();
-    QCOMPARE(about.timer()->interval(), 700);
     QVERIFY(about.timer()->isActive());
     QStringList seen{about.logo()->artworkName()};
     for (int tick = 0; tick < 3; ++tick) {

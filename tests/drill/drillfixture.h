@@ -6,6 +6,7 @@
 #include "exercises/drill/ex3material.h"
 #include "exercises/drill/ex4material.h"
 #include "exercises/drill/gyx2.h"
+#include "support/driver.h"
 #include "support/learner.h"
 #include "support/testapp.h"
 
@@ -19,25 +20,6 @@
 inline const QString vegeEnd = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the\"Restart\" "
     "button.");
-
-// The toolkit's log in short: "beep", or the icon's letter and the text of a message box.
-inline QStringList log(const RecordingToolkit &toolkit)
-{
-    using Kind = RecordingToolkit::Event::Kind;
-    using Icon = Toolkit::Icon;
-    QStringList entries;
-    for (const auto &event : toolkit.events) {
-        if (event.kind == Kind::Beep)
-            entries.append(QStringLiteral("beep"));
-        else if (event.kind == Kind::Message)
-            entries.append(QStringLiteral("%1 %2")
-                               .arg(event.icon == Icon::Information   ? 'i'
-                                    : event.icon == Icon::Exclamation ? '!'
-                                                                      : 'x')
-                               .arg(event.text));
-    }
-    return entries;
-}
 
 // The drill window opened as the menu opens it, with its controls by name and the material
 // to recognise the item on show and know its answer.
@@ -60,17 +42,14 @@ struct Drill
 
     template <typename Control> Control *find(const QString &name) const
     {
-        auto *control = window->findChild<Control *>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
+        return findControl<Control>(window, name);
     }
     QLineEdit *field(const char *name) const { return find<QLineEdit>(name); }
     QLabel *label(const char *name) const { return find<QLabel>(name); }
     QPushButton *button(const char *name) const { return find<QPushButton>(name); }
     QPlainTextEdit *transcript() const { return find<QPlainTextEdit>("Text4"); }
 
-    void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    void click(const char *name) const { ::click(button(name)); }
     // Types after what the field holds, then presses Enter in it.
     void enter(const char *name, const QString &typed) const
     {

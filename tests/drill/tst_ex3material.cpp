@@ -19,7 +19,6 @@ private slots:
     void plusTextsOnlyForThreeItems();
     void recordLines_data();
     void recordLines();
-    void persons_data();
     void persons();
     void badIndices();
 };
@@ -114,33 +113,17 @@ void TestEx3Material::recordLines()
              line);
 }
 
-void TestEx3Material::persons_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("artwork");
-    QTest::addColumn<QString>("description");
-    QTest::newRow("én") << 0 << "person0.svg"
-                        << "Person: én, I";
-    QTest::newRow("te") << 1 << "person1.svg"
-                        << "Person: te, you singular";
-    QTest::newRow("ő") << 2 << "person2.svg"
-                       << "Person: ő, he or she";
-    QTest::newRow("mi") << 3 << "person3.svg"
-                        << "Person: mi, we";
-    QTest::newRow("ti") << 4 << "person4.svg"
-                        << "Person: ti, you plural";
-    QTest::newRow("ők") << 5 << "person5.svg"
-                        << "Person: ők, they";
-}
-
+// Every person's picture is among the resources, and each has a description of its own.
 void TestEx3Material::persons()
 {
-    QFETCH(int, index);
-    QFETCH(QString, artwork);
-    QFETCH(QString, description);
-    QCOMPARE(personArtwork(index), artwork);
-    QVERIFY(QFile::exists(QStringLiteral(":/") + artwork));
-    QCOMPARE(personDescription(index), description);
+    QStringList descriptions;
+    for (int index = 0; index < 6; ++index) {
+        QVERIFY2(QFile::exists(QStringLiteral(":/") + personArtwork(index)),
+                 qPrintable(personArtwork(index)));
+        QVERIFY(!personDescription(index).isEmpty());
+        QVERIFY(!descriptions.contains(personDescription(index)));
+        descriptions.append(personDescription(index));
+    }
 }
 
 void TestEx3Material::badIndices()

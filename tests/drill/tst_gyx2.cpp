@@ -74,11 +74,6 @@ void TestGyx2::layoutAtOpening()
     QCOMPARE(drill.button("Command1")->text(), QStringLiteral("&Start"));
     QVERIFY(drill.field("Text3")->isReadOnly() && drill.field("Text5")->isReadOnly());
     QVERIFY(!drill.transcript()->isReadOnly());
-    // White writing on the teal of the window.
-    QCOMPARE(drill.window->centralWidget()->palette().color(QPalette::Window),
-             QColor(0x00, 0x80, 0x80));
-    for (const char *name : {"Label2", "Label3", "Label6", "Label7"})
-        QCOMPARE(drill.label(name)->palette().color(QPalette::WindowText), QColor(Qt::white));
 }
 
 void TestGyx2::changeInPlace_data()

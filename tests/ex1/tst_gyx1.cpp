@@ -1,4 +1,5 @@
 #include "exercises/ex1/gyx1.h"
+#include "support/driver.h"
 #include "support/testapp.h"
 
 #include <QApplication>
@@ -14,19 +15,23 @@ namespace {
 const QString wrongText = QStringLiteral("It is wrong. Try again.");
 const QString endText = QStringLiteral("You have accomplished the exercice. Congratulations.");
 
+enum class Field { Base, Ending };
+
 // The window as the menu opens it, with the controls the tests drive.
 struct Window
 {
     explicit Window(TestApp &app) : gyx1(app.open<Gyx1>(1))
     {
-        base = gyx1->findChild<QLineEdit *>("Text1");
-        ending = gyx1->findChild<QLineEdit *>("Text2");
-        log = gyx1->findChild<QPlainTextEdit *>("Text5");
-        start = gyx1->findChild<QPushButton *>("Command1");
-        next = gyx1->findChild<QPushButton *>("Command2");
-        solution = gyx1->findChild<QPushButton *>("Command12");
+        if (!gyx1)
+            qFatal("the exercise-1 window did not open");
+        base = findControl<QLineEdit>(gyx1, "Text1");
+        ending = findControl<QLineEdit>(gyx1, "Text2");
+        log = findControl<QPlainTextEdit>(gyx1, "Text5");
+        start = findControl<QPushButton>(gyx1, "Command1");
+        next = findControl<QPushButton>(gyx1, "Command2");
+        solution = findControl<QPushButton>(gyx1, "Command12");
     }
-    bool complete() const { return gyx1 && base && ending && log && start && next && solution; }
+    QLineEdit *field(Field which) const { return which == Field::Base ? base : ending; }
 
     Gyx1 *gyx1;
     QLineEdit *base;
@@ -75,15 +80,9 @@ int widestBlank(const QImage &image)
     return widest;
 }
 
-QList<RecordingToolkit::Event> messagesOf(const RecordingToolkit &toolkit)
-{
-    QList<RecordingToolkit::Event> found;
-    for (const auto &event : toolkit.events)
-        if (event.kind == Kind::Message)
-            found.append(event);
-    return found;
-}
 } // namespace
+
+Q_DECLARE_METATYPE(Field)
 
 class TestGyx1 : public QObject
 {
@@ -104,7 +103,6 @@ void TestGyx1::wholeRunThenRestart()
 {
     TestApp app;
     Window w(app);
-    QVERIFY(w.complete());
     QVERIFY(QTest::qWaitForWindowActive(w.gyx1));
     const Material material;
     QCOMPARE(w.start->text(), QStringLiteral("&Start"));
@@ -174,45 +172,20 @@ void TestGyx1::answers_data()
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("base");
     QTest::addColumn<QString>("ending");
-    QTest::addColumn<QString>("enterIn");
+    QTest::addColumn<Field>("enterIn");
     QTest::addColumn<QString>("log"); // empty: refused
 
-    QTest::newRow("base word and ending") << 1 << "hajó"
-                                          << "val"
-                                          << "Text2"
-                                          << "hajóval; ";
-    QTest::newRow("whole word, base field") << 1 << "hajóval"
-                                            << ""
-                                            << "Text1"
-                                            << "hajóval; ";
-    QTest::newRow("whole word, ending field") << 1 << ""
-                                              << "hajóval"
-                                              << "Text2"
-                                              << "hajóval; ";
-    QTest::newRow("lengthened vowel typed with the ending") << 3 << "burgony"
-                                                            << "ával"
-                                                            << "Text1"
-                                                            << "burgonyával; ";
-    QTest::newRow("outer spaces ignored, base logged as typed") << 1 << " hajó  "
-                                                                << "  val "
-                                                                << "Text2"
-                                                                << " hajó  val; ";
-    QTest::newRow("capital first letter") << 1 << "Hajó"
-                                          << "val"
-                                          << "Text2"
-                                          << "";
-    QTest::newRow("space inside the base word") << 1 << "ha jó"
-                                                << "val"
-                                                << "Text1"
-                                                << "";
-    QTest::newRow("a tab is not a space") << 1 << "hajó\t"
-                                          << "val"
-                                          << "Text2"
-                                          << "";
-    QTest::newRow("final vowel not lengthened") << 3 << "burgonya"
-                                                << "val"
-                                                << "Text2"
-                                                << "";
+    // clang-format off
+    QTest::newRow("base word and ending") << 1 << "hajó" << "val" << Field::Ending << "hajóval; ";
+    QTest::newRow("whole word, base field") << 1 << "hajóval" << "" << Field::Base << "hajóval; ";
+    QTest::newRow("whole word, ending field") << 1 << "" << "hajóval" << Field::Ending << "hajóval; ";
+    QTest::newRow("lengthened vowel typed with the ending") << 3 << "burgony" << "ával" << Field::Base << "burgonyával; ";
+    QTest::newRow("outer spaces ignored, base logged as typed") << 1 << " hajó  " << "  val " << Field::Ending << " hajó  val; ";
+    QTest::newRow("capital first letter") << 1 << "Hajó" << "val" << Field::Ending << "";
+    QTest::newRow("space inside the base word") << 1 << "ha jó" << "val" << Field::Base << "";
+    QTest::newRow("a tab is not a space") << 1 << "hajó\t" << "val" << Field::Ending << "";
+    QTest::newRow("final vowel not lengthened") << 3 << "burgonya" << "val" << Field::Ending << "";
+    // clang-format on
 }
 
 void TestGyx1::answers()
@@ -220,11 +193,10 @@ void TestGyx1::answers()
     QFETCH(int, item);
     QFETCH(QString, base);
     QFETCH(QString, ending);
-    QFETCH(QString, enterIn);
+    QFETCH(Field, enterIn);
     QFETCH(QString, log);
     TestApp app;
     Window w(app);
-    QVERIFY(w.complete());
     const Material material;
     app.toolkit.script({item, 30});
     QTest::mouseClick(w.start, Qt::LeftButton);
@@ -232,7 +204,7 @@ void TestGyx1::answers()
 
     w.base->setText(base);
     w.ending->setText(ending);
-    QTest::keyClick(w.gyx1->findChild<QLineEdit *>(enterIn), Qt::Key_Return);
+    QTest::keyClick(w.field(enterIn), Qt::Key_Return);
 
     QVERIFY(w.ending->text().isEmpty());
     if (!log.isEmpty()) {
@@ -260,27 +232,25 @@ void TestGyx1::answers()
 
 void TestGyx1::typedKeys_data()
 {
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("ending: solidus, zero, quotation mark") << "Text2"
-                                                           << "/0\"" << QStringLiteral("ú0\"");
-    QTest::newRow("ending: its own letters") << "Text2"
-                                             << "'\\[-]=" << QStringLiteral("áóöőüű");
-    QTest::newRow("base word: MapKey") << "Text1"
-                                       << "0-\"/" << QStringLiteral("öüÁ/");
+    // clang-format off
+    QTest::newRow("ending: solidus, zero, quotation mark") << Field::Ending << "/0\"" << QStringLiteral("ú0\"");
+    QTest::newRow("ending: its own letters") << Field::Ending << "'\\[-]=" << QStringLiteral("áóöőüű");
+    QTest::newRow("base word: MapKey") << Field::Base << "0-\"/" << QStringLiteral("öüÁ/");
+    // clang-format on
 }
 
 void TestGyx1::typedKeys()
 {
-    QFETCH(QString, field);
+    QFETCH(Field, field);
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     TestApp app;
     Window w(app);
-    QVERIFY(w.complete());
     QTest::mouseClick(w.start, Qt::LeftButton);
-    auto *typedInto = w.gyx1->findChild<QLineEdit *>(field);
+    QLineEdit *typedInto = w.field(field);
     typedInto->clear();
     QTest::keyClicks(typedInto, typed);
     QCOMPARE(typedInto->text(), expected);
@@ -290,7 +260,6 @@ void TestGyx1::focusAndCaret()
 {
     TestApp app;
     Window w(app);
-    QVERIFY(w.complete());
     QVERIFY(QTest::qWaitForWindowActive(w.gyx1));
     app.toolkit.script({4});
     QTest::mouseClick(w.start, Qt::LeftButton);
@@ -329,7 +298,6 @@ void TestGyx1::solutionOnlyWhileRunning()
 {
     TestApp app;
     Window w(app);
-    QVERIFY(w.complete());
     QTest::mouseClick(w.solution, Qt::LeftButton);
     QVERIFY(app.toolkit.events.isEmpty());
 }
@@ -338,7 +306,6 @@ void TestGyx1::fieldsReadAsOneWord()
 {
     TestApp app;
     Window w(app);
-    QVERIFY(w.complete());
     app.toolkit.script({23});
     QTest::mouseClick(w.start, Qt::LeftButton);
     QCOMPARE(w.base->text(), QStringLiteral("taxi"));

@@ -1,5 +1,5 @@
-#include "common/keymap.h"
 #include "exercises/gapfill/gyx5.h"
+#include "support/driver.h"
 #include "support/testapp.h"
 
 #include <QComboBox>
@@ -18,20 +18,6 @@ const QStringList startTexts{"", "iszik", "", "megy", "",      "",      "", "",
                              "", "",      "", "",     "eszik", "iszik", "", ""};
 const QList<int> pieceNumbers{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20};
 
-// The English keys that type a Hungarian text through the gaps' key table.
-QString keysFor(const QString &text)
-{
-    QString keys;
-    for (const QChar c : text) {
-        char16_t key = c.unicode();
-        for (char16_t k = u' '; k <= u'~' && c.unicode() > u'~'; ++k)
-            if (MapKey(k) == c.unicode())
-                key = k;
-        keys.append(QChar(key));
-    }
-    return keys;
-}
-
 // The exercise-5 window opened as the menu opens it, active, with its controls by name.
 struct Five
 {
@@ -45,18 +31,18 @@ struct Five
 
     template <typename Control> Control *find(const QString &name) const
     {
-        auto *control = window->findChild<Control *>(name);
-        if (!control)
-            qFatal("no control %s", qPrintable(name));
-        return control;
+        return findControl<Control>(window, name);
     }
     QLineEdit *gap(int n) const { return find<QLineEdit>(QStringLiteral("Text1(%1)").arg(n)); }
     QLineEdit *piece(int n) const { return find<QLineEdit>(QStringLiteral("Text2(%1)").arg(n)); }
-    QPushButton *button(const char *name) const { return find<QPushButton>(name); }
+    QPushButton *startButton() const { return find<QPushButton>("Command1"); }
+    QPushButton *nextButton() const { return find<QPushButton>("Command2"); }
+    QPushButton *solutionButton() const { return find<QPushButton>("Command4"); }
+    QLabel *instruction() const { return find<QLabel>("Label2"); }
     QComboBox *combo() const { return find<QComboBox>("Combo1"); }
-    QWidget *focused() const { return QApplication::focusWidget(); }
-
-    void click(const char *name) const { QTest::mouseClick(button(name), Qt::LeftButton); }
+    // The frame's lines: 1 top, 2 right, 3 bottom, 4 left.
+    QFrame *frameLine(int n) const { return find<QFrame>(QStringLiteral("Line%1").arg(n)); }
+    QWidget *focused() const { return ::focused(); }
     // Picks a subject from the list with the arrow keys, as a learner would.
     void choose(int subject) const
     {
@@ -126,14 +112,14 @@ void TestGyx5::opensReadyToStart()
     Five five;
     QCOMPARE(five.focused(), five.gap(0));
     QVERIFY(five.window->windowTitle().endsWith(QStringLiteral(" 14. lecke: 5.")));
-    QCOMPARE(five.find<QLabel>("Label2")->text(), QStringLiteral("5. Fill in the gaps."));
+    QCOMPARE(five.instruction()->text(), QStringLiteral("5. Fill in the gaps."));
     QCOMPARE(five.combo()->currentText(), QStringLiteral("Miklósék"));
     QCOMPARE(five.combo()->count(), 3);
     QCOMPARE(five.combo()->itemText(1), QStringLiteral("mi"));
     QCOMPARE(five.combo()->itemText(2), QStringLiteral("ti"));
-    QCOMPARE(five.button("Command1")->text(), QStringLiteral("&Start"));
-    QVERIFY(five.button("Command1")->isEnabled());
-    QVERIFY(!five.button("Command2")->isEnabled());
+    QCOMPARE(five.startButton()->text(), QStringLiteral("&Start"));
+    QVERIFY(five.startButton()->isEnabled());
+    QVERIFY(!five.nextButton()->isEnabled());
     QCOMPARE(five.piece(17)->text(),
              QStringLiteral("a számlát. Fizet, és majdnem kétszáz forint borravalót ad"));
     for (int n = 0; n < 16; ++n) {
@@ -149,11 +135,11 @@ void TestGyx5::opensReadyToStart()
     QTest::keyClicks(five.gap(1), QStringLiteral("x'"));
     QTest::keyClick(five.gap(1), Qt::Key_Return);
     QCOMPARE(five.gap(1)->text(), QStringLiteral("iszik"));
-    five.click("Command4");
+    click(five.solutionButton());
     QVERIFY(five.app.toolkit.events.isEmpty());
-    five.click("Command9");
+    click(five.window->helpButton());
     QCOMPARE(five.app.toolkit.messages().size(), 1);
-    QCOMPARE(five.focused(), five.button("Command9"));
+    QCOMPARE(five.focused(), five.window->helpButton());
 }
 
 void TestGyx5::judgesAGap_data()
@@ -191,7 +177,7 @@ void TestGyx5::judgesAGap()
     Five five;
     if (subject != 0)
         five.choose(subject);
-    five.click("Command1");
+    click(five.startButton());
     five.messagesTakeFocus();
 
     QTest::mouseClick(five.gap(gap), Qt::LeftButton);
@@ -217,7 +203,7 @@ void TestGyx5::judgesAGap()
 void TestGyx5::lockedGapsAndTheFocus()
 {
     Five five;
-    five.click("Command1");
+    click(five.startButton());
     five.answer(0, QStringLiteral("ják"));
     QCOMPARE(five.focused(), five.gap(1));
 
@@ -232,29 +218,29 @@ void TestGyx5::lockedGapsAndTheFocus()
 
     // Solution does nothing there; Help and Char leave the focus on their buttons.
     QTest::mouseClick(five.gap(0), Qt::LeftButton);
-    five.click("Command4");
+    click(five.solutionButton());
     QVERIFY(five.app.toolkit.events.isEmpty());
-    five.click("Command9");
-    QCOMPARE(five.focused(), five.button("Command9"));
-    five.click("Command10");
-    QCOMPARE(five.focused(), five.button("Command10"));
+    click(five.window->helpButton());
+    QCOMPARE(five.focused(), five.window->helpButton());
+    click(five.window->charButton());
+    QCOMPARE(five.focused(), five.window->charButton());
     five.app.toolkit.clear();
     five.messagesTakeFocus();
 
     // On an open gap each of them gives the focus back; Solution does not fill the gap in.
     QTest::mouseClick(five.gap(2), Qt::LeftButton);
-    five.click("Command4");
+    click(five.solutionButton());
     QCOMPARE(five.app.toolkit.messages(), QStringList{"The correct solution is: nek"});
     QCOMPARE(five.app.toolkit.events.last().icon, Icon::Exclamation);
     QCOMPARE(five.focused(), five.gap(2));
     QCOMPARE(five.gap(2)->text(), QString());
-    five.click("Command9");
+    click(five.window->helpButton());
     QCOMPARE(five.focused(), five.gap(2));
-    five.click("Command10");
+    click(five.window->charButton());
     QCOMPARE(five.focused(), five.gap(2));
 
     QTest::mouseClick(five.gap(8), Qt::LeftButton);
-    five.click("Command4");
+    click(five.solutionButton());
     QCOMPARE(five.app.toolkit.messages().last(), QStringLiteral("The correct solution is: "));
 
     // The caret goes to the end of what a gap holds, also when it is reached by Tab.
@@ -269,7 +255,7 @@ void TestGyx5::lockedGapsAndTheFocus()
 void TestGyx5::rightAnswerMovesOnInACycle()
 {
     Five five;
-    five.click("Command1");
+    click(five.startButton());
     five.answer(15, QString());
     QCOMPARE(five.focused(), five.gap(0));
     five.answer(0, QStringLiteral("ják"));
@@ -282,14 +268,14 @@ void TestGyx5::rightAnswerMovesOnInACycle()
 void TestGyx5::subjectChangeInARun()
 {
     Five five;
-    five.click("Command1");
+    click(five.startButton());
     five.answer(0, QStringLiteral("ják"));
 
     five.choose(1);
     QCOMPARE(five.combo()->currentText(), QStringLiteral("mi"));
-    QVERIFY(five.button("Command1")->isEnabled());
-    QCOMPARE(five.focused(), five.button("Command1"));
-    QVERIFY(five.button("Command2")->isEnabled());
+    QVERIFY(five.startButton()->isEnabled());
+    QCOMPARE(five.focused(), five.startButton());
+    QVERIFY(five.nextButton()->isEnabled());
     QCOMPARE(five.piece(0)->text(), QStringLiteral("Miklósék meghív"));
     QVERIFY(looksLocked(five.gap(0)));
 
@@ -298,7 +284,7 @@ void TestGyx5::subjectChangeInARun()
     five.answer(1, QStringLiteral("iszunk"));
     QVERIFY(looksLocked(five.gap(1)));
 
-    five.click("Command1");
+    click(five.startButton());
     QCOMPARE(five.piece(0)->text(), QStringLiteral("(Mi) meghív"));
     QCOMPARE(five.piece(8)->text(), QStringLiteral("minket. Leül"));
     QCOMPARE(five.piece(16)->text(), QStringLiteral(". (Én) kér"));
@@ -307,7 +293,7 @@ void TestGyx5::subjectChangeInARun()
         QCOMPARE(five.gap(n)->text(), startTexts[n]);
         QVERIFY(looksOpen(five.gap(n)));
     }
-    QVERIFY(!five.button("Command1")->isEnabled());
+    QVERIFY(!five.startButton()->isEnabled());
     QCOMPARE(five.focused(), five.gap(0));
 }
 
@@ -351,8 +337,8 @@ void TestGyx5::everySubjectCompletes()
 
     // Two runs: Restart must begin the count afresh.
     for (const char *run : {"&Start", "&Restart"}) {
-        QCOMPARE(five.button("Command1")->text(), QLatin1String(run));
-        five.click("Command1");
+        QCOMPARE(five.startButton()->text(), QLatin1String(run));
+        click(five.startButton());
         QCOMPARE(five.piece(0)->text(), firstPiece);
         QCOMPARE(five.piece(16)->text(), askPiece);
         QCOMPARE(five.piece(17)->text(), billPiece);
@@ -364,9 +350,9 @@ void TestGyx5::everySubjectCompletes()
         QCOMPARE(five.app.toolkit.messages(), QStringList{completed});
         QCOMPARE(five.app.toolkit.events.last().icon, Icon::Stop);
         QCOMPARE(five.app.toolkit.events.last().title, five.app.state.msgTitle);
-        QCOMPARE(five.button("Command1")->text(), QStringLiteral("&Restart"));
-        QCOMPARE(five.focused(), five.button("Command1"));
-        QVERIFY(!five.button("Command2")->isEnabled());
+        QCOMPARE(five.startButton()->text(), QStringLiteral("&Restart"));
+        QCOMPARE(five.focused(), five.startButton());
+        QVERIFY(!five.nextButton()->isEnabled());
         for (int n = 0; n < 16; ++n) {
             QCOMPARE(five.gap(n)->text(), answers[n]);
             QVERIFY(looksLocked(five.gap(n)));
@@ -382,7 +368,7 @@ void TestGyx5::everySubjectCompletes()
 void TestGyx5::nextGapSearchEndsWithNoGapOpen()
 {
     Five five;
-    five.click("Command1");
+    click(five.startButton());
     for (int n = 0; n < 16; ++n)
         five.gap(n)->setReadOnly(true);
     QTest::mouseClick(five.gap(3), Qt::LeftButton);
@@ -439,12 +425,12 @@ void TestGyx5::textReadsOnUnclipped()
     if (subject >= 0) {
         if (subject != 0)
             five.choose(subject);
-        five.click("Command1");
+        click(five.startButton());
     }
-    const QRect inside(QPoint(five.find<QFrame>("Line4")->geometry().right() + 1,
-                              five.find<QFrame>("Line1")->geometry().bottom() + 1),
-                       QPoint(five.find<QFrame>("Line2")->geometry().left() - 1,
-                              five.find<QFrame>("Line3")->geometry().top() - 1));
+    const QRect inside(
+        QPoint(five.frameLine(4)->geometry().right() + 1,
+               five.frameLine(1)->geometry().bottom() + 1),
+        QPoint(five.frameLine(2)->geometry().left() - 1, five.frameLine(3)->geometry().top() - 1));
 
     QList<QLineEdit *> fields;
     for (int n = 0; n < 16; ++n)

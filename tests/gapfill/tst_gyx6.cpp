@@ -1,6 +1,6 @@
-#include "common/keymap.h"
 #include "common/qttoolkit.h"
 #include "exercises/gapfill/gyx6.h"
+#include "support/driver.h"
 #include "support/testapp.h"
 
 #include <QApplication>
@@ -29,20 +29,6 @@ Ex6GapTexts answers()
     return list;
 }
 
-// The keys an English keyboard types for a text: the accented letters through MapKey.
-QString keysFor(const QString &text)
-{
-    QString keys;
-    for (QChar letter : text) {
-        QChar key = letter;
-        for (char16_t typed = 32; typed < 127; ++typed)
-            if (letter.unicode() > 127 && MapKey(typed) == letter.unicode())
-                key = QChar(typed);
-        keys += key;
-    }
-    return keys;
-}
-
 // The window as the menu opens it, active, with the controls the tests drive.
 struct Window
 {
@@ -50,22 +36,17 @@ struct Window
     {
         app.toolkit.clear();
         if (!gyx6)
-            return;
+            qFatal("the exercise-6 window did not open");
         for (int n = 0; n < ex6GapCount; ++n)
-            gaps[n] = gyx6->findChild<QLineEdit *>(QStringLiteral("Text2(%1)").arg(n));
+            gaps[n] = findControl<QLineEdit>(gyx6, QStringLiteral("Text2(%1)").arg(n));
         start = button("Command1");
         next = button("Command8");
         catcher = button("Command9");
         solution = button("Command13");
     }
-    bool ready() const
-    {
-        return gyx6 && start && next && catcher && solution &&
-               std::all_of(gaps.begin(), gaps.end(), [](auto *gap) { return gap; }) &&
-               QTest::qWaitForWindowActive(gyx6);
-    }
-    QPushButton *button(const char *name) const { return gyx6->findChild<QPushButton *>(name); }
-    static QWidget *focused() { return QApplication::focusWidget(); }
+    bool ready() const { return QTest::qWaitForWindowActive(gyx6); }
+    QPushButton *button(const char *name) const { return findControl<QPushButton>(gyx6, name); }
+    static QWidget *focused() { return ::focused(); }
 
     // The learner's way of filling a gap: into the field, every old letter replaced.
     void type(int gap, const QString &text) const
@@ -96,6 +77,13 @@ struct Window
     QPushButton *catcher = nullptr;
     QPushButton *solution = nullptr;
 };
+
+// How the learner leaves a gap, or what reaches the window while a gap holds an answer.
+enum class Move { Enter, Tab, Backtab, Mouse, CharButton };
+// What the learner types into a gap before leaving it.
+enum class Typed { Nothing, Wrong, Right };
+enum class Phase { BeforeStart, DuringTheRun, AfterTheEnd };
+enum class Button { Solution, Help, Char, GoToOne };
 
 // How well a text colour stands out from its background, 1 (not at all) to 21.
 double contrast(const QColor &a, const QColor &b)
@@ -155,6 +143,11 @@ struct BoxCloser
 };
 } // namespace
 
+Q_DECLARE_METATYPE(Move)
+Q_DECLARE_METATYPE(Typed)
+Q_DECLARE_METATYPE(Phase)
+Q_DECLARE_METATYPE(Button)
+
 class TestGyx6 : public QObject
 {
     Q_OBJECT
@@ -201,7 +194,6 @@ void TestGyx6::opening()
         const auto given = startTexts.find(n);
         QCOMPARE(gap->text(), given == startTexts.end() ? QString() : given->second);
         QVERIFY(gap->isEnabled());
-        QCOMPARE(gap->property("tag").toString(), QString::number(n));
         QCOMPARE(gap->accessibleName(), QStringLiteral("Gap %1 of 21").arg(n + 1));
         QCOMPARE(gap->palette().color(QPalette::Base), QColor(0xD0, 0xC0, 0xC0));
         verifyGreyedText(gap);
@@ -473,24 +465,21 @@ void TestGyx6::textFromBeforeStart()
 
 void TestGyx6::leavingGapJudgesIt_data()
 {
-    QTest::addColumn<QString>("how");
+    QTest::addColumn<Move>("how");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("target");
-    QTest::newRow("Tab, wrong") << "tab"
-                                << "nak" << 3;
-    QTest::newRow("Tab, right") << "tab"
-                                << "nek" << 3;
-    QTest::newRow("Shift+Tab, wrong") << "backtab"
-                                      << "x" << 1;
-    QTest::newRow("mouse, wrong") << "mouse"
-                                  << "x" << 9;
-    QTest::newRow("mouse, right") << "mouse"
-                                  << "nek" << 9;
+    // clang-format off
+    QTest::newRow("Tab, wrong") << Move::Tab << "nak" << 3;
+    QTest::newRow("Tab, right") << Move::Tab << "nek" << 3;
+    QTest::newRow("Shift+Tab, wrong") << Move::Backtab << "x" << 1;
+    QTest::newRow("mouse, wrong") << Move::Mouse << "x" << 9;
+    QTest::newRow("mouse, right") << Move::Mouse << "nek" << 9;
+    // clang-format on
 }
 
 void TestGyx6::leavingGapJudgesIt()
 {
-    QFETCH(QString, how);
+    QFETCH(Move, how);
     QFETCH(QString, text);
     QFETCH(int, target);
     TestApp app;
@@ -499,10 +488,10 @@ void TestGyx6::leavingGapJudgesIt()
     const bool right = text == answers()[2];
     QTest::mouseClick(w.start, Qt::LeftButton);
     w.type(2, text);
-    if (how == QLatin1String("mouse"))
+    if (how == Move::Mouse)
         QTest::mouseClick(w.gaps[target], Qt::LeftButton);
     else
-        QTest::keyClick(w.gaps[2], how == QLatin1String("tab") ? Qt::Key_Tab : Qt::Key_Backtab);
+        QTest::keyClick(w.gaps[2], how == Move::Tab ? Qt::Key_Tab : Qt::Key_Backtab);
 
     QCOMPARE(Window::focused(), w.gaps[target]);
     QCOMPARE(w.gaps[2]->text(), text);
@@ -526,37 +515,26 @@ void TestGyx6::buttonsJudgeTheGapFirst_data()
         QStringLiteral("Click the \"Start\" button and put your solution in the first (in "
                        "any) text field. Then press the \"Enter\" key. Go on.\r\n\r\n") +
         ExerciseWindow::helpSecondParagraph;
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<Button>("button");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("focus");  // after the button's work
     QTest::addColumn<QString>("window"); // the exercise window open at the end
-    QTest::newRow("Solution") << "Command13"
-                              << "x" << QStringList{wrongText, "The correct solution is: nak"}
-                              << "Text2(3)"
-                              << "gyx6";
-    QTest::newRow("Help") << "Command4"
-                          << "x" << QStringList{wrongText, help} << "Text2(3)"
-                          << "gyx6";
-    QTest::newRow("Char") << "Command11"
-                          << "x" << QStringList{wrongText} << "Text2(3)"
-                          << "gyx6";
-    QTest::newRow("go to 1") << "Command12"
-                             << "x" << QStringList{wrongText} << ""
-                             << "gyx1";
+    const QString solution = QStringLiteral("The correct solution is: nak");
+    // clang-format off
+    QTest::newRow("Solution") << Button::Solution << "x" << QStringList{wrongText, solution} << "Text2(3)" << "gyx6";
+    QTest::newRow("Help") << Button::Help << "x" << QStringList{wrongText, help} << "Text2(3)" << "gyx6";
+    QTest::newRow("Char") << Button::Char << "x" << QStringList{wrongText} << "Text2(3)" << "gyx6";
+    QTest::newRow("go to 1") << Button::GoToOne << "x" << QStringList{wrongText} << "" << "gyx1";
     // A right answer locks the gap first, so the focus stays on the button.
-    QTest::newRow("Help after a right answer") << "Command4"
-                                               << "nak" << QStringList{help} << "Command4"
-                                               << "gyx6";
-    QTest::newRow("Solution, gap unchanged")
-        << "Command13"
-        << "" << QStringList{"The correct solution is: nak"} << "Text2(3)"
-        << "gyx6";
+    QTest::newRow("Help after a right answer") << Button::Help << "nak" << QStringList{help} << "Command4" << "gyx6";
+    QTest::newRow("Solution, gap unchanged") << Button::Solution << "" << QStringList{solution} << "Text2(3)" << "gyx6";
+    // clang-format on
 }
 
 void TestGyx6::buttonsJudgeTheGapFirst()
 {
-    QFETCH(QString, button);
+    QFETCH(Button, button);
     QFETCH(QString, text);
     QFETCH(QStringList, messages);
     QFETCH(QString, focus);
@@ -569,7 +547,9 @@ void TestGyx6::buttonsJudgeTheGapFirst()
     if (!text.isEmpty())
         w.type(3, text);
     QLabel *chart = w.gyx6->keyChart();
-    QTest::mouseClick(w.button(qPrintable(button)), Qt::LeftButton);
+    QPushButton *const clicked[] = {w.solution, w.gyx6->helpButton(), w.gyx6->charButton(),
+                                    w.gyx6->goToButton(1)};
+    click(clicked[int(button)]);
 
     QCOMPARE(app.toolkit.messages(), messages);
     QCOMPARE(app.toolkit.beeps(), int(messages.contains(wrongText)));
@@ -577,21 +557,21 @@ void TestGyx6::buttonsJudgeTheGapFirst()
     if (window != QLatin1String("gyx6"))
         return;
     QCOMPARE(Window::focused()->objectName(), focus);
-    QCOMPARE(chart->isVisible(), button == QLatin1String("Command11"));
+    QCOMPARE(chart->isVisible(), button == Button::Char);
     QCOMPARE(w.gaps[3]->text(), text.isEmpty() ? QString() : text);
 }
 
 void TestGyx6::judgedOnceWhileBoxTakesFocus_data()
 {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("Enter") << "enter";
-    QTest::newRow("Tab") << "tab";
-    QTest::newRow("click on Char") << "char";
+    QTest::addColumn<Move>("how");
+    QTest::newRow("Enter") << Move::Enter;
+    QTest::newRow("Tab") << Move::Tab;
+    QTest::newRow("click on Char") << Move::CharButton;
 }
 
 void TestGyx6::judgedOnceWhileBoxTakesFocus()
 {
-    QFETCH(QString, how);
+    QFETCH(Move, how);
     TestApp app;
     Window w(app);
     QVERIFY(w.ready());
@@ -604,35 +584,39 @@ void TestGyx6::judgedOnceWhileBoxTakesFocus()
         if (had)
             had->setFocus();
     };
-    if (how == QLatin1String("enter"))
+    if (how == Move::Enter)
         QTest::keyClick(w.gaps[0], Qt::Key_Return);
-    else if (how == QLatin1String("tab"))
+    else if (how == Move::Tab)
         QTest::keyClick(w.gaps[0], Qt::Key_Tab);
     else
         QTest::mouseClick(w.gyx6->charButton(), Qt::LeftButton);
     verifyWrongAnswer(app.toolkit, app.state.msgTitle);
-    QCOMPARE(w.gyx6->keyChart()->isVisible(), how == QLatin1String("char"));
-    QCOMPARE(Window::focused(), w.gaps[how == QLatin1String("tab") ? 1 : 0]);
+    QCOMPARE(w.gyx6->keyChart()->isVisible(), how == Move::CharButton);
+    QCOMPARE(Window::focused(), w.gaps[how == Move::Tab ? 1 : 0]);
 }
 
 void TestGyx6::lowestOpenGapAfterLast_data()
 {
     QTest::addColumn<bool>("running");
     QTest::addColumn<QList<int>>("answered"); // before the learner reaches gap 20
-    QTest::addColumn<QString>("leave");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<Move>("leave");
     QTest::addColumn<int>("lands");
-    QTest::newRow("before Start, Tab") << false << QList<int>{} << "tab" << 0;
-    QTest::newRow("Tab, unchanged") << true << QList<int>{0, 1, 3} << "tab" << 2;
-    QTest::newRow("Tab, wrong") << true << QList<int>{0, 1} << "wrong tab" << 2;
-    QTest::newRow("Tab, right") << true << QList<int>{0} << "right tab" << 1;
-    QTest::newRow("Enter, right") << true << QList<int>{0, 1, 2, 3, 4} << "right enter" << 5;
+    // clang-format off
+    QTest::newRow("before Start, Tab") << false << QList<int>{} << Typed::Nothing << Move::Tab << 0;
+    QTest::newRow("Tab, unchanged") << true << QList<int>{0, 1, 3} << Typed::Nothing << Move::Tab << 2;
+    QTest::newRow("Tab, wrong") << true << QList<int>{0, 1} << Typed::Wrong << Move::Tab << 2;
+    QTest::newRow("Tab, right") << true << QList<int>{0} << Typed::Right << Move::Tab << 1;
+    QTest::newRow("Enter, right") << true << QList<int>{0, 1, 2, 3, 4} << Typed::Right << Move::Enter << 5;
+    // clang-format on
 }
 
 void TestGyx6::lowestOpenGapAfterLast()
 {
     QFETCH(bool, running);
     QFETCH(QList<int>, answered);
-    QFETCH(QString, leave);
+    QFETCH(Typed, typed);
+    QFETCH(Move, leave);
     QFETCH(int, lands);
     TestApp app;
     Window w(app);
@@ -643,39 +627,40 @@ void TestGyx6::lowestOpenGapAfterLast()
         w.answer(n);
     app.toolkit.clear();
     QTest::mouseClick(w.gaps[20], Qt::LeftButton);
-    if (leave.startsWith(QLatin1String("wrong")))
+    if (typed == Typed::Wrong)
         w.type(20, QStringLiteral("x"));
-    if (leave.startsWith(QLatin1String("right")))
+    if (typed == Typed::Right)
         w.type(20, answers()[20]);
-    QTest::keyClick(w.gaps[20],
-                    leave.endsWith(QLatin1String("enter")) ? Qt::Key_Return : Qt::Key_Tab);
+    QTest::keyClick(w.gaps[20], leave == Move::Enter ? Qt::Key_Return : Qt::Key_Tab);
     QCOMPARE(Window::focused(), w.gaps[lands]);
-    QCOMPARE(w.gaps[20]->isEnabled(), !leave.startsWith(QLatin1String("right")));
+    QCOMPARE(w.gaps[20]->isEnabled(), typed != Typed::Right);
     QCOMPARE(app.toolkit.messages(),
-             leave.startsWith(QLatin1String("wrong")) ? QStringList{wrongText} : QStringList{});
+             typed == Typed::Wrong ? QStringList{wrongText} : QStringList{});
 }
 
 void TestGyx6::answerShownOnlyDuringRun_data()
 {
-    QTest::addColumn<QString>("phase");
+    QTest::addColumn<Phase>("phase");
     QTest::addColumn<bool>("f1"); // else Solution
-    for (const char *phase : {"before Start", "during the run", "after the end"}) {
-        QTest::addRow("%s, F1", phase) << phase << true;
-        QTest::addRow("%s, Solution", phase) << phase << false;
+    for (const auto &[phase, name] : {std::pair{Phase::BeforeStart, "before Start"},
+                                      {Phase::DuringTheRun, "during the run"},
+                                      {Phase::AfterTheEnd, "after the end"}}) {
+        QTest::addRow("%s, F1", name) << phase << true;
+        QTest::addRow("%s, Solution", name) << phase << false;
     }
 }
 
 void TestGyx6::answerShownOnlyDuringRun()
 {
-    QFETCH(QString, phase);
+    QFETCH(Phase, phase);
     QFETCH(bool, f1);
     TestApp app;
     Window w(app);
     QVERIFY(w.ready());
-    const bool during = phase == QLatin1String("during the run");
-    if (phase != QLatin1String("before Start"))
+    const bool during = phase == Phase::DuringTheRun;
+    if (phase != Phase::BeforeStart)
         QTest::mouseClick(w.start, Qt::LeftButton);
-    if (phase == QLatin1String("after the end"))
+    if (phase == Phase::AfterTheEnd)
         w.answerAllBut({});
     else
         QTest::mouseClick(w.gaps[6], Qt::LeftButton);

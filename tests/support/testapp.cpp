@@ -4,8 +4,10 @@
 #include "app/sobre.h"
 #include "common/fonts.h"
 
-TestApp::TestApp()
+TestApp::TestApp(Messages messages)
 {
+    if (messages == Messages::Unset)
+        return;
     InitMessages(state);
     state.msgTitle += QStringLiteral(" 14. lecke");
 }
