@@ -4,7 +4,6 @@
 
 #include "common/appstate.h"
 #include "common/checked.h"
-#include "common/clientsize.h"
 #include "common/controls.h"
 #include "common/gapname.h"
 #include "common/guard.h"
@@ -12,7 +11,6 @@
 #include "common/toolkit.h"
 #include "common/twips.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -98,11 +95,9 @@ void Gyx6::buildExercise()
     buildText();
 
     // The focus catcher lies beyond the right edge, which the text may have pushed out.
-    const int edge = clientSizeFor(*area(), frameLayout().width, frameLayout().height).width();
     Command9 = makeButton(area(), "Command9", QString(), twRect(9120, 0, 135, 375), buttonFont);
-    Command9->setProperty("offstage", true);
     Command9->setAccessibleName(QStringLiteral("First open gap"));
-    Command9->move(std::max(Command9->x(), edge), 0);
+    placeOffstage(Command9);
     orderTabs();
 
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
@@ -177,22 +172,22 @@ QWidget *Gyx6::answerField()
     return gap->isEnabled() ? gap : nullptr;
 }
 
-bool Gyx6::eventFilter(QObject *watched, QEvent *event)
+bool Gyx6::controlEvent(QWidget *control, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::FocusOut:
-        if (gapNumber(watched) >= 0)
+        if (gapNumber(control) >= 0)
             leaveReason = static_cast<QFocusEvent *>(event)->reason();
         break;
     case QEvent::MouseButtonRelease:
-        if (auto *button = checkPending ? qobject_cast<QAbstractButton *>(watched) : nullptr;
+        if (auto *button = checkPending ? qobject_cast<QAbstractButton *>(control) : nullptr;
             button && area()->isAncestorOf(button)) {
             guarded([&] { releasedAfterLeavingGap(button, *static_cast<QMouseEvent *>(event)); });
             return true;
         }
         break;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 && gapNumber(watched) >= 0 &&
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 && gapNumber(control) >= 0 &&
             running()) {
             guarded([&] { showForm(); });
             return true;
@@ -201,7 +196,7 @@ bool Gyx6::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return ExerciseWindow::eventFilter(watched, event);
+    return false;
 }
 
 // After the widgets' own focus handling, which may have selected a gap's text.
