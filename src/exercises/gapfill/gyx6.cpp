@@ -8,6 +8,7 @@
 #include "common/gapname.h"
 #include "common/guard.h"
 #include "common/keymapper.h"
+#include "common/messages.h"
 #include "common/toolkit.h"
 #include "common/twips.h"
 
@@ -113,9 +114,8 @@ void Gyx6::buildText()
         const int n = field.name.index;
         const QRect place = twRect(field.left, field.rowTop, field.width, ex6FieldHeight);
         if (field.name.kind == Ex6Field::Kind::Piece) {
-            const QByteArray name = QStringLiteral("Text1(%1)").arg(n).toLatin1();
-            QLineEdit *piece = makeLineEdit(area(), name.constData(), QStringLiteral("Text"), place,
-                                            pieceFont, field.align);
+            QLineEdit *piece = makeLineEdit(area(), arrayName("Text1", n).constData(),
+                                            QStringLiteral("Text"), place, pieceFont, field.align);
             piece->setText(QString::fromUtf8(field.text));
             piece->setEnabled(false);
             piece->setFocusPolicy(Qt::NoFocus);
@@ -123,9 +123,8 @@ void Gyx6::buildText()
             checkedAt(Text1, n) = piece;
             continue;
         }
-        const QByteArray name = QStringLiteral("Text2(%1)").arg(n).toLatin1();
-        QLineEdit *gap =
-            makeLineEdit(area(), name.constData(), QString(), place, font(), field.align);
+        QLineEdit *gap = makeLineEdit(area(), arrayName("Text2", n).constData(), QString(), place,
+                                      font(), field.align);
         gap->setProperty("tag", QString::number(n));
         nameGap(*gap, n + 1, ex6GapCount, false);
         gap->setText(checkedAt(ex6StartTexts, n));
@@ -149,8 +148,7 @@ void Gyx6::orderTabs()
     order +=
         {Command9,      exitButton(),  helpButton(),  goToButton(2), goToButton(3), goToButton(4),
          goToButton(1), goToButton(5), goToButton(6), charButton(),  Command8,      Command13};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(order);
 }
 
 bool Gyx6::running() const
@@ -326,8 +324,7 @@ void Gyx6::solution()
     if (!running())
         return;
     toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle,
-                       QStringLiteral("The correct solution is: ") +
-                           checkedAt(ex6Answers, currentGap));
+                       solutionMessage(checkedAt(ex6Answers, currentGap)));
     if (QWidget *gap = answerField())
         gap->setFocus();
 }
