@@ -7,7 +7,8 @@
 #   ./build.sh package           a Debian package of the program in build-deb/, checked
 #   ./build.sh package-check     the package installed, started and purged in a clean root
 #   ./build.sh bench [pairs]     start-up, memory, window and answer-check figures
-#   ./build.sh build   build only
+#   ./build.sh build [cmake options]   build only, e.g. -DVIRBO_WERROR=ON
+#   ./build.sh format-check      every tracked .cpp and .h as the committed .clang-format wants
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -26,6 +27,8 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 PACKAGE_TOOLS=(dpkg-dev file appstream appstream-compose desktop-file-utils lintian)
 # package-check: the clean Debian 12 root
 CHECK_TOOLS=(debootstrap)
+# format-check
+FORMAT_TOOLS=(clang-format git)
 # bench
 BENCH_TOOLS=(xvfb python3-xlib)
 
@@ -92,7 +95,11 @@ cmd=${1:-build}
 case $cmd in
   build)
     install_missing "${BUILD_PACKAGES[@]}"
-    configure_and_build build
+    configure_and_build build "$@"
+    ;;
+  format-check)
+    install_missing "${FORMAT_TOOLS[@]}"
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
     ;;
   run)
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -151,7 +158,7 @@ case $cmd in
     done
     ;;
   *)
-    echo "usage: $0 run|test [--sanitize]|fuzz [seconds]|bench [pairs]|package|package-check|build" >&2
+    echo "usage: $0 run|test [--sanitize]|fuzz [seconds]|bench [pairs]|package|package-check|build [cmake options]|format-check" >&2
     exit 2
     ;;
 esac

@@ -10,7 +10,7 @@
 #include "common/noclosebox.h"
 #include "common/toolkit.h"
 #include "common/twips.h"
-#include "shell.h"
+#include "menuactions.h"
 
 #include <QLabel>
 #include <QMenuBar>
@@ -62,7 +62,7 @@ QIcon handIcon(QSize size)
 }
 } // namespace
 
-Alap::Alap(AppState &state, Toolkit &toolkit, Shell &shell)
+Alap::Alap(AppState &state, Toolkit &toolkit, MenuActions &shell)
     : state(state), toolkit(toolkit), shell(shell)
 {
     setAttribute(Qt::WA_DeleteOnClose);

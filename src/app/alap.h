@@ -4,7 +4,7 @@
 
 class QAction;
 class QPushButton;
-class Shell;
+class MenuActions;
 class Toolkit;
 struct AppState;
 
@@ -12,7 +12,7 @@ struct AppState;
 class Alap : public QMainWindow
 {
 public:
-    Alap(AppState &state, Toolkit &toolkit, Shell &shell);
+    Alap(AppState &state, Toolkit &toolkit, MenuActions &shell);
 
     QPushButton *exerciseButton(int exercise) const; // 1 to 6
     QPushButton *endButton() const { return end; }
@@ -24,7 +24,7 @@ private:
 
     AppState &state;
     Toolkit &toolkit;
-    Shell &shell;
+    MenuActions &shell;
     QPushButton *buttons[6]{};
     QPushButton *end = nullptr;
     QAction *about = nullptr;

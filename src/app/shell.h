@@ -1,6 +1,7 @@
 #pragma once
 
-#include "common/navigator.h"
+#include "menuactions.h"
+
 #include "common/windowlife.h"
 #include "common/x11destroy.h"
 
@@ -17,7 +18,7 @@ struct AppState;
 
 // Opens and closes the windows: the menu, the background, the About box and the one open
 // exercise window.
-class Shell : public Navigator
+class Shell : public MenuActions
 {
 public:
     Shell(AppState &state, Toolkit &toolkit);
@@ -26,10 +27,8 @@ public:
     // Start-up: the menu is the only window the program opens by itself.
     void start() { openMenu(); }
     void openMenu();
-    // Shows the background window, or brings it forward when it is already there.
-    void showBackground();
-    // Non-modal; a second call only brings the open box forward.
-    void openAbout();
+    void showBackground() override;
+    void openAbout() override;
 
     void goToExercise(int exercise, QWidget *from) override;
     void backToMenu(QWidget *from) override;

@@ -3,7 +3,6 @@
 #include "twips.h"
 
 #include <QRect>
-#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -12,11 +11,11 @@ constexpr int chromeHeight = 765;
 constexpr int margin = 60;
 } // namespace
 
-QSize clientSizeFor(const QWidget &area, int width, int height)
+QSize clientSizeFor(const QWidget &area, int width, int height, const QWidget *offstage)
 {
     QRect needed(0, 0, tw(width - borderWidth), tw(height - chromeHeight));
     for (const QWidget *child : area.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (!child->property("offstage").toBool())
+        if (child != offstage)
             needed |= child->geometry().adjusted(0, 0, tw(margin), tw(margin));
     return needed.size();
 }

@@ -1,25 +1,41 @@
 #include "colours.h"
 
+#include <array>
+
+namespace {
+struct Scheme
+{
+    const char *code;
+    const char *editable;
+    const char *locked;
+};
+
+// clang-format off
+constexpr std::array<Scheme, 4> schemes{{
+    {"a",  "#CCEECC", "#00AA00"},
+    {"al", "#FFC0BB", "#FF0000"},
+    {"t",  "#FFEEC0", "#FFBB10"},
+    {"h",  "#DDCCBB", "#CC9977"},
+}};
+// clang-format on
+} // namespace
+
 void InitColours(GapPalettes &palettes)
 {
-    palettes.editable = {{QStringLiteral("a"), QStringLiteral("&Hcceecc")},
-                         {QStringLiteral("al"), QStringLiteral("&Hbbc0ff")},
-                         {QStringLiteral("t"), QStringLiteral("&Hc0eeff")},
-                         {QStringLiteral("h"), QStringLiteral("&Hbbccdd")}};
-    palettes.locked = {{QStringLiteral("a"), QStringLiteral("&H00aa00")},
-                       {QStringLiteral("al"), QStringLiteral("&H0000ff")},
-                       {QStringLiteral("t"), QStringLiteral("&H10BBFF")},
-                       {QStringLiteral("h"), QStringLiteral("&H7799cc")}};
+    palettes = {};
+    for (const Scheme &scheme : schemes) {
+        palettes.editable.insert(QLatin1String(scheme.code), QLatin1String(scheme.editable));
+        palettes.locked.insert(QLatin1String(scheme.code), QLatin1String(scheme.locked));
+    }
 }
 
 std::optional<std::uint32_t> rgbFromColourText(const QString &text)
 {
-    if (!text.startsWith(QLatin1String("&H")) || text.size() != 8)
+    if (!text.startsWith(QLatin1Char('#')) || text.size() != 7)
         return std::nullopt;
     bool ok = false;
-    const std::uint32_t bgr = text.mid(2).toUInt(&ok, 16);
+    const std::uint32_t rgb = text.mid(1).toUInt(&ok, 16);
     if (!ok)
         return std::nullopt;
-    const std::uint32_t blue = (bgr >> 16) & 0xff, green = (bgr >> 8) & 0xff, red = bgr & 0xff;
-    return (red << 16) | (green << 8) | blue;
+    return rgb;
 }

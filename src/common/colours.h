@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-// Open and locked backgrounds of the gap fields, one per scheme code, stored as the
-// "&Hbbggrr" texts the fields are given.
+// Open and locked backgrounds of the gap fields, one per scheme code, as "#RRGGBB" texts.
 struct GapPalettes
 {
     QHash<QString, QString> editable;
@@ -16,5 +15,5 @@ struct GapPalettes
 
 void InitColours(GapPalettes &palettes);
 
-// "&Hbbggrr" (blue, green, red) to 0xRRGGBB; nothing when the text is not of that form.
+// "#RRGGBB" to 0xRRGGBB; nothing when the text is not of that form.
 std::optional<std::uint32_t> rgbFromColourText(const QString &text);

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWidget>
 
 QFont layoutFont(const QString &family, double points, bool bold, bool italic)
 {
@@ -26,6 +27,17 @@ void place(QWidget *widget, const char *name, QRect twips, const QFont &font)
     widget->setFont(font);
 }
 } // namespace
+
+QByteArray arrayName(const char *name, int index)
+{
+    return QByteArray(name) + '(' + QByteArray::number(index) + ')';
+}
+
+void chainTabOrder(const QList<QWidget *> &order)
+{
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect twips,
                         const QFont &font)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -12,6 +14,12 @@ class QPushButton;
 class QWidget;
 
 // Builders of the fixed-layout controls: each takes its place in twips and its name.
+
+// The objectName of element `index` of a control array: "Text1(3)".
+QByteArray arrayName(const char *name, int index);
+
+// The Tab key visits `order` in turn.
+void chainTabOrder(const QList<QWidget *> &order);
 
 // A font by the name the layouts give ("MS Sans Serif"...); main maps the names once.
 QFont layoutFont(const QString &family, double points, bool bold = true, bool italic = false);

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 constexpr int topRowHeight = 495;
 constexpr std::array<int, 6> goToX{6360, 6840, 7320, 7800, 8280, 8760};
@@ -115,6 +117,11 @@ ExerciseWindow::~ExerciseWindow()
 
 void ExerciseWindow::focusMoved(QWidget *, QWidget *) {}
 
+bool ExerciseWindow::controlEvent(QWidget *, QEvent *)
+{
+    return false;
+}
+
 QPushButton *ExerciseWindow::goToButton(int exercise) const
 {
     return exercise >= 1 && exercise <= 6 ? goTos[exercise - 1] : nullptr;
@@ -122,8 +129,10 @@ QPushButton *ExerciseWindow::goToButton(int exercise) const
 
 void ExerciseWindow::finishLoad(const QString &captionSuffix)
 {
-    setFixedSize(clientSizeFor(*exerciseArea, layout.width, layout.height) +
-                 QSize(0, menuBar()->sizeHint().height()));
+    const QSize client = clientSizeFor(*exerciseArea, layout.width, layout.height, offstage);
+    if (offstage)
+        offstage->move(std::max(offstage->x(), client.width()), offstage->y());
+    setFixedSize(client + QSize(0, menuBar()->sizeHint().height()));
     CenterForm(*this, toolkit);
     setCaption(captionSuffix);
     if (layout.topmostAtLoad)
@@ -186,15 +195,18 @@ void ExerciseWindow::exitWindow()
         navigator.backToMenu(this);
 }
 
+// On the application, so one filter sees every control of the window, those made later too.
 bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    if (!widget || widget->window() != this)
+        return false;
+    if (controlEvent(widget, event))
+        return true;
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto key = static_cast<QKeyEvent *>(event)->key();
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
-        return false;
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget || widget->window() != this)
         return false;
     if (!isField(widget) || !defaultButton)
         return false;

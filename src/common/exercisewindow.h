@@ -74,6 +74,8 @@ public:
     QPushButton *charButton() const { return chart; }
     KeyChart *keyChart() const { return chartLabel; }
     QAction *onTopAction() const { return onTop; }
+    // The control placed beyond the right edge, if any.
+    QWidget *offstageControl() const { return offstage; }
 
     static const QString helpSecondParagraph;
 
@@ -95,10 +97,15 @@ protected:
     virtual void goTo(int exercise);
     // The keyboard focus moved from `old` to `now` anywhere in the program.
     virtual void focusMoved(QWidget *old, QWidget *now);
-
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Every event to a control of this window comes here before the control sees it;
+    // true eats it. Enter's click of the default button comes after.
+    virtual bool controlEvent(QWidget *control, QEvent *event);
+    // A control that lies just beyond the right edge, out of sight but in the tab order: it
+    // does not count for the window's size and is moved past the edge at the load's end.
+    void placeOffstage(QWidget *control) { offstage = control; }
 
 private:
+    bool eventFilter(QObject *watched, QEvent *event) final;
     void showHelp();
     void toggleChart();
     void typeFromChart(QChar letter);
@@ -115,4 +122,5 @@ private:
     KeyChart *chartLabel;
     QAction *onTop;
     QPushButton *defaultButton = nullptr;
+    QWidget *offstage = nullptr;
 };

@@ -11,3 +11,8 @@ void InitMessages(AppState &state)
     state.msgFullStop =
         QStringLiteral("Don't forget to use a full stop at the end of the sentence.");
 }
+
+QString solutionMessage(const QString &answer)
+{
+    return QStringLiteral("The correct solution is: ") + answer;
+}

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QString>
+
 struct AppState;
 
 // Sets the four shared texts; msgTitle goes back to its bare form.
 void InitMessages(AppState &state);
+
+// What every Solution button shows: the expected answer after the same lead.
+QString solutionMessage(const QString &answer);

@@ -142,8 +142,10 @@ void TestFields::colourTexts()
 {
     QCOMPARE(rgbFromColourText(state.palettes.editable.value("a")).value_or(0), 0xCCEECCu);
     QCOMPARE(rgbFromColourText(state.palettes.locked.value("h")).value_or(0), 0xCC9977u);
-    QVERIFY(!rgbFromColourText(QStringLiteral("#FF0000")));
-    QVERIFY(!rgbFromColourText(QStringLiteral("&Hzz0000")));
+    QCOMPARE(rgbFromColourText(QStringLiteral("#FFBB10")).value_or(0), 0xFFBB10u);
+    QVERIFY(!rgbFromColourText(QStringLiteral("&H10BBFF")));
+    QVERIFY(!rgbFromColourText(QStringLiteral("#zz0000")));
+    QVERIFY(!rgbFromColourText(QStringLiteral("#FF00")));
     QVERIFY(!rgbFromColourText(QString()));
 }
 

@@ -279,7 +279,7 @@ void TestFrame::windowHoldsItsControls()
     const QRect client = window->centralWidget()->rect();
     for (QWidget *control :
          window->centralWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (control->property("offstage").toBool())
+        if (control == window->offstageControl())
             continue;
         QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
     }

@@ -1,6 +1,6 @@
 #include "ex2material.h"
 
-#include "materialcolumn.h"
+#include "common/materialcolumn.h"
 
 #include <array>
 

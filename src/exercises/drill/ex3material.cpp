@@ -1,6 +1,6 @@
 #include "ex3material.h"
 
-#include "materialcolumn.h"
+#include "common/materialcolumn.h"
 
 #include "common/checked.h"
 

@@ -1,6 +1,6 @@
 #include "ex4material.h"
 
-#include "materialcolumn.h"
+#include "common/materialcolumn.h"
 
 #include <array>
 

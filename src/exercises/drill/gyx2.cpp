@@ -11,6 +11,7 @@
 #include "common/guard.h"
 #include "common/keymap.h"
 #include "common/keymapper.h"
+#include "common/messages.h"
 #include "common/normalise.h"
 #include "common/picture.h"
 #include "common/toolkit.h"
@@ -173,8 +174,8 @@ void Gyx2::buildArea()
 
     // All in one place below the question; at most one is shown.
     for (int i = 0; i < int(Image1.size()); ++i) {
-        const QByteArray name = QStringLiteral("Image1(%1)").arg(i).toLatin1();
-        Image1[i] = new Picture(area(), name.constData(), personDescription(i), personArtwork(i));
+        Image1[i] = new Picture(area(), arrayName("Image1", i).constData(), personDescription(i),
+                                personArtwork(i));
         Image1[i]->setGeometry(twRect(1080, 4560, 630, 645));
         Image1[i]->setBorder(true);
         Image1[i]->hide();
@@ -375,8 +376,7 @@ void Gyx2::solution()
     if (!Command2->isEnabled())
         return;
     toolkit.messageBox(this, Toolkit::Icon::Information, state.msgTitle,
-                       QStringLiteral("The correct solution is: ") +
-                           run.expectedAnswer(state.exerciseMode));
+                       solutionMessage(run.expectedAnswer(state.exerciseMode)));
     answerField()->setFocus();
 }
 

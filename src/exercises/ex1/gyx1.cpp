@@ -8,6 +8,7 @@
 #include "common/controls.h"
 #include "common/guard.h"
 #include "common/keymapper.h"
+#include "common/messages.h"
 #include "common/normalise.h"
 #include "common/toolkit.h"
 #include "common/twips.h"
@@ -187,7 +188,6 @@ void Gyx1::solution()
     if (!Command2->isEnabled())
         return;
     toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle,
-                       QStringLiteral("The correct solution is: ") +
-                           checkedAt(ex1Answers, itemIndex));
+                       solutionMessage(checkedAt(ex1Answers, itemIndex)));
     Text1->setFocus();
 }

@@ -1,5 +1,7 @@
 #include "ex5material.h"
 
+#include "common/materialcolumn.h"
+
 namespace {
 struct GapRow
 {
@@ -29,45 +31,29 @@ constexpr std::array<GapRow, ex5GapCount> gapTable{{
     /* 15 */ {"",      "",       "ok",      "sz"},
 }};
 // clang-format on
-
-void fill(Ex5GapTexts &list, const char *GapRow::*column)
-{
-    for (int gap = 0; gap < ex5GapCount; ++gap)
-        list[gap] = QString::fromUtf8(gapTable[gap].*column);
-}
-
-constexpr Ex5Field::Name piece(int n)
-{
-    return {Ex5Field::Kind::Piece, n};
-}
-
-constexpr Ex5Field::Name gap(int n)
-{
-    return {Ex5Field::Kind::Gap, n};
-}
-
-constexpr Qt::Alignment L = Qt::AlignLeft, R = Qt::AlignRight, C = Qt::AlignHCenter;
 } // namespace
 
 void allista(Ex5GapTexts &ex5StartTexts)
 {
-    fill(ex5StartTexts, &GapRow::start);
+    fillColumn(ex5StartTexts, gapTable, &GapRow::start);
 }
 
 void ige3lista(Ex5GapTexts &ex5AnswersThey)
 {
-    fill(ex5AnswersThey, &GapRow::they);
+    fillColumn(ex5AnswersThey, gapTable, &GapRow::they);
 }
 
 void ige1lista(Ex5GapTexts &ex5AnswersWe)
 {
-    fill(ex5AnswersWe, &GapRow::we);
+    fillColumn(ex5AnswersWe, gapTable, &GapRow::we);
 }
 
 void ige1blista(Ex5GapTexts &ex5AnswersYou)
 {
-    fill(ex5AnswersYou, &GapRow::you);
+    fillColumn(ex5AnswersYou, gapTable, &GapRow::you);
 }
+
+using namespace gaptable;
 
 // clang-format off
 constexpr std::array<Ex5SubjectText, 7> ex5SubjectTexts{{

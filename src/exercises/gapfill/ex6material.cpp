@@ -1,5 +1,7 @@
 #include "ex6material.h"
 
+#include "common/materialcolumn.h"
+
 namespace {
 struct GapRow
 {
@@ -32,35 +34,19 @@ constexpr std::array<GapRow, ex6GapCount> gapTable{{
     /* 20 */ {"",        "ik"},
 }};
 // clang-format on
-
-void fill(Ex6GapTexts &list, const char *GapRow::*column)
-{
-    for (int gap = 0; gap < ex6GapCount; ++gap)
-        list[gap] = QString::fromUtf8(gapTable[gap].*column);
-}
-
-constexpr Ex6Field::Name piece(int n)
-{
-    return {Ex6Field::Kind::Piece, n};
-}
-
-constexpr Ex6Field::Name gap(int n)
-{
-    return {Ex6Field::Kind::Gap, n};
-}
-
-constexpr Qt::Alignment L = Qt::AlignLeft, R = Qt::AlignRight, C = Qt::AlignHCenter;
 } // namespace
 
 void AnswerList(Ex6GapTexts &ex6Answers)
 {
-    fill(ex6Answers, &GapRow::expected);
+    fillColumn(ex6Answers, gapTable, &GapRow::expected);
 }
 
 void StartTextList(Ex6GapTexts &ex6StartTexts)
 {
-    fill(ex6StartTexts, &GapRow::start);
+    fillColumn(ex6StartTexts, gapTable, &GapRow::start);
 }
+
+using namespace gaptable;
 
 // Row top, field, left, width, alignment, text.
 // clang-format off

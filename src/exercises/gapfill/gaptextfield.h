@@ -21,3 +21,18 @@ struct GapTextField
     const char *text;
     int height = 420;
 };
+
+// Short words for the layout tables, so that each field stays one row.
+namespace gaptable {
+constexpr GapTextField::Name piece(int n)
+{
+    return {GapTextField::Kind::Piece, n};
+}
+
+constexpr GapTextField::Name gap(int n)
+{
+    return {GapTextField::Kind::Gap, n};
+}
+
+constexpr Qt::Alignment L = Qt::AlignLeft, R = Qt::AlignRight, C = Qt::AlignHCenter;
+} // namespace gaptable

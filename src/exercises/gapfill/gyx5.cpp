@@ -10,6 +10,7 @@
 #include "common/gapname.h"
 #include "common/guard.h"
 #include "common/keymapper.h"
+#include "common/messages.h"
 #include "common/normalise.h"
 #include "common/switchfield.h"
 #include "common/toolkit.h"
@@ -58,7 +59,6 @@ const FrameLayout &frameLayout()
 }
 
 const QColor pieceBackground(0xF0, 0xF0, 0xF0);
-const QColor gapBackground(0xFF, 0xC0, 0xBB); // the open colour of scheme "al"
 const QColor comboBackground(0x00, 0xC0, 0x00);
 const QString gapScheme = QStringLiteral("al");
 
@@ -67,11 +67,6 @@ constexpr int frameLeft = 120, frameTop = 1080, frameRight = 9120, frameBottom =
 constexpr int framePadding = 120;
 // A piece is as wide as its text plus the field's inner margins.
 constexpr int pieceMargin = 90;
-
-QString arrayName(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
 } // namespace
 
 Gyx5::Gyx5(AppState &state, Toolkit &toolkit, Navigator &navigator)
@@ -136,17 +131,17 @@ void Gyx5::buildText()
         const QRect place = twRect(field.left, field.rowTop, field.width, field.height);
         if (field.name.kind == Ex5Field::Kind::Gap) {
             QLineEdit *gap =
-                makeLineEdit(area(), arrayName("Text1", n).toLatin1().constData(),
+                makeLineEdit(area(), arrayName("Text1", n).constData(),
                              QStringLiteral("Gap %1").arg(n + 1), place, gapFont, field.align);
             gap->setText(QString::fromUtf8(field.text));
             nameGap(*gap, n + 1, ex5GapCount, false);
             // Open in look, but no typing before the first Start.
-            setColours(gap, gapBackground, Qt::black);
+            setColours(gap, QColor(state.palettes.editable.value(gapScheme)), Qt::black);
             gap->setReadOnly(true);
             KeyMapper::install(gap, MapKey);
             checkedAt(gaps, n) = gap;
         } else {
-            QLineEdit *piece = makeLineEdit(area(), arrayName("Text2", n).toLatin1().constData(),
+            QLineEdit *piece = makeLineEdit(area(), arrayName("Text2", n).constData(),
                                             QStringLiteral("Text part %1").arg(++pieceNo), place,
                                             pieceFont, field.align);
             piece->setFrame(false);
@@ -196,8 +191,7 @@ void Gyx5::setTabOrderOfWindow()
             order << piece;
     for (int exercise = 1; exercise <= 6; ++exercise)
         order << goToButton(exercise);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(order);
 }
 
 int Gyx5::arrangeRows()
@@ -367,6 +361,6 @@ void Gyx5::showSolution()
     if (current().isReadOnly())
         return;
     toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle,
-                       QStringLiteral("The correct solution is: ") + expectedAnswer());
+                       solutionMessage(expectedAnswer()));
     focusGap(currentGap);
 }

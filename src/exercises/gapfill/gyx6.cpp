@@ -4,15 +4,14 @@
 
 #include "common/appstate.h"
 #include "common/checked.h"
-#include "common/clientsize.h"
 #include "common/controls.h"
 #include "common/gapname.h"
 #include "common/guard.h"
 #include "common/keymapper.h"
+#include "common/messages.h"
 #include "common/toolkit.h"
 #include "common/twips.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,7 +19,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -98,11 +96,9 @@ void Gyx6::buildExercise()
     buildText();
 
     // The focus catcher lies beyond the right edge, which the text may have pushed out.
-    const int edge = clientSizeFor(*area(), frameLayout().width, frameLayout().height).width();
     Command9 = makeButton(area(), "Command9", QString(), twRect(9120, 0, 135, 375), buttonFont);
-    Command9->setProperty("offstage", true);
     Command9->setAccessibleName(QStringLiteral("First open gap"));
-    Command9->move(std::max(Command9->x(), edge), 0);
+    placeOffstage(Command9);
     orderTabs();
 
     connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
@@ -118,9 +114,8 @@ void Gyx6::buildText()
         const int n = field.name.index;
         const QRect place = twRect(field.left, field.rowTop, field.width, ex6FieldHeight);
         if (field.name.kind == Ex6Field::Kind::Piece) {
-            const QByteArray name = QStringLiteral("Text1(%1)").arg(n).toLatin1();
-            QLineEdit *piece = makeLineEdit(area(), name.constData(), QStringLiteral("Text"), place,
-                                            pieceFont, field.align);
+            QLineEdit *piece = makeLineEdit(area(), arrayName("Text1", n).constData(),
+                                            QStringLiteral("Text"), place, pieceFont, field.align);
             piece->setText(QString::fromUtf8(field.text));
             piece->setEnabled(false);
             piece->setFocusPolicy(Qt::NoFocus);
@@ -128,9 +123,8 @@ void Gyx6::buildText()
             checkedAt(Text1, n) = piece;
             continue;
         }
-        const QByteArray name = QStringLiteral("Text2(%1)").arg(n).toLatin1();
-        QLineEdit *gap =
-            makeLineEdit(area(), name.constData(), QString(), place, font(), field.align);
+        QLineEdit *gap = makeLineEdit(area(), arrayName("Text2", n).constData(), QString(), place,
+                                      font(), field.align);
         gap->setProperty("tag", QString::number(n));
         nameGap(*gap, n + 1, ex6GapCount, false);
         gap->setText(checkedAt(ex6StartTexts, n));
@@ -154,8 +148,7 @@ void Gyx6::orderTabs()
     order +=
         {Command9,      exitButton(),  helpButton(),  goToButton(2), goToButton(3), goToButton(4),
          goToButton(1), goToButton(5), goToButton(6), charButton(),  Command8,      Command13};
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    chainTabOrder(order);
 }
 
 bool Gyx6::running() const
@@ -177,22 +170,22 @@ QWidget *Gyx6::answerField()
     return gap->isEnabled() ? gap : nullptr;
 }
 
-bool Gyx6::eventFilter(QObject *watched, QEvent *event)
+bool Gyx6::controlEvent(QWidget *control, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::FocusOut:
-        if (gapNumber(watched) >= 0)
+        if (gapNumber(control) >= 0)
             leaveReason = static_cast<QFocusEvent *>(event)->reason();
         break;
     case QEvent::MouseButtonRelease:
-        if (auto *button = checkPending ? qobject_cast<QAbstractButton *>(watched) : nullptr;
+        if (auto *button = checkPending ? qobject_cast<QAbstractButton *>(control) : nullptr;
             button && area()->isAncestorOf(button)) {
             guarded([&] { releasedAfterLeavingGap(button, *static_cast<QMouseEvent *>(event)); });
             return true;
         }
         break;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 && gapNumber(watched) >= 0 &&
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1 && gapNumber(control) >= 0 &&
             running()) {
             guarded([&] { showForm(); });
             return true;
@@ -201,7 +194,7 @@ bool Gyx6::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return ExerciseWindow::eventFilter(watched, event);
+    return false;
 }
 
 // After the widgets' own focus handling, which may have selected a gap's text.
@@ -331,8 +324,7 @@ void Gyx6::solution()
     if (!running())
         return;
     toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle,
-                       QStringLiteral("The correct solution is: ") +
-                           checkedAt(ex6Answers, currentGap));
+                       solutionMessage(checkedAt(ex6Answers, currentGap)));
     if (QWidget *gap = answerField())
         gap->setFocus();
 }

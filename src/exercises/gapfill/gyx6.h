@@ -27,7 +27,9 @@ protected:
     // The current gap while it is open.
     QWidget *answerField() override;
     void focusMoved(QWidget *old, QWidget *now) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // Notes how the focus leaves a gap, makes a button's click after a gap was judged at its
+    // press, and shows the expected form on F1.
+    bool controlEvent(QWidget *control, QEvent *event) override;
 
 private:
     void buildExercise();

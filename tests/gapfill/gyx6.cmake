@@ -1,1 +1,0 @@
-virbo_test(gyx6 ${CMAKE_CURRENT_LIST_DIR}/tst_gyx6.cpp)
