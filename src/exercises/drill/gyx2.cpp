@@ -385,6 +385,7 @@ void Gyx2::solution()
 void Gyx2::plus()
 {
     run.plus();
+    showNextButton();
     Text4->clear();
     Text1->clear();
     kepek();
@@ -402,6 +403,7 @@ void Gyx2::changeExercise(int exercise)
 {
     state.exerciseMode = exercise;
     run.changeExercise(exercise);
+    showNextButton();
     Plus->show();
     enabl();
     checkedDeref(goToButton(exercise)).setEnabled(false);
