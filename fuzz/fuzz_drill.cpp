@@ -4,6 +4,8 @@
 #include "fuzzinput.h"
 #include "reference.h"
 
+#include "common/randomdraw.h"
+
 #include <QLineEdit>
 
 #include <stdexcept>
@@ -44,6 +46,21 @@ Variation vary(const QString &expected, bool steps, FuzzInput &in)
              QString(in.byte() % 4, QLatin1Char(' '));
     return v;
 }
+
+// The item and the person come from the input.
+class InputDraw : public RandomDraw
+{
+public:
+    explicit InputDraw(FuzzInput &in) : in(in) {}
+    int randomInt(int lo, int hi) override { return in.pick(lo, hi); }
+    int drawFrom(const QList<int> &candidates) override
+    {
+        return in.pick(candidates.first(), candidates.last());
+    }
+
+private:
+    FuzzInput &in;
+};
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -52,33 +69,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzInput in(data, size);
     const int exercise = 2 + in.byte() % 3;
     const bool steps = exercise != 3;
-    DrillRun run;
-    run.plusMode = in.byte() & 1;
-    const RunPlan plan = run.prepare(exercise);
-    run.itemIndex = in.pick(plan.lo, plan.hi);
-    run.personNo = in.pick(1, 5);
+    InputDraw draw(in);
+    DrillRun run(exercise, draw);
+    if (in.byte() & 1)
+        run.plus();
+    run.start();
+    run.pickItem();
     const bool variation = in.byte() & 1;
 
     // The lists hold every item of the Plus variant; exercise 3's fixed answers only the
     // normal ones.
     const int last =
-        exercise == 3 && run.plusMode == 0 ? ex3NormalCount - 1 : runPlan(exercise, 1).hi;
+        exercise == 3 && run.plusMode() == 0 ? ex3NormalCount - 1 : runPlan(exercise, 1).hi;
     QString expected;
     try {
         DrillRun copy = run;
-        expected = copy.expectedAnswer(exercise);
+        expected = copy.expectedAnswer();
     } catch (const std::out_of_range &) {
         // Only an item outside the lists may be refused.
-        require(run.itemIndex < 0 || run.itemIndex > last);
+        require(run.itemIndex() < 0 || run.itemIndex() > last);
         DrillRun copy = run;
         try {
-            copy.isRight(exercise, QString());
+            copy.isRight(QString());
             require(false);
         } catch (const std::out_of_range &) {
         }
         return 0;
     }
-    require(run.itemIndex >= 0 && run.itemIndex <= last);
+    require(run.itemIndex() >= 0 && run.itemIndex() <= last);
     require(!expected.isEmpty());
 
     const Variation v = variation ? vary(expected, steps, in) : Variation{in.rest()};
@@ -90,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(answer.text() == v.text);
     RecordingToolkit toolkit;
     tidyAnswer(text1, exercise, toolkit, fuzzState());
-    const bool right = run.isRight(exercise, answer.text());
+    const bool right = run.isRight(answer.text());
 
     QStringList reminders;
     QString tidied = v.text;

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <QList>
+#include "randomdraw.h"
+
 #include <QSize>
 #include <QString>
 
 class QWidget;
 
 // The one seam to the platform. The program uses QtToolkit; tests inject a recording one.
-class Toolkit
+class Toolkit : public RandomDraw
 {
 public:
     enum class Icon { Information, Exclamation, Stop };
-
-    virtual ~Toolkit() = default;
 
     // Modal: returns when the learner has closed the box. A window that is closing shows
     // none, and the window is not deleted while its box is up (WindowLife).
@@ -22,10 +21,6 @@ public:
     virtual void setTopmost(QWidget *window, bool on) = 0;
     // In device-independent pixels.
     virtual QSize screenSize() = 0;
-    // A whole number from lo to hi, each equally likely.
-    virtual int randomInt(int lo, int hi) = 0;
-    // One of the candidates, each equally likely; the list must not be empty.
-    virtual int drawFrom(const QList<int> &candidates);
 
 protected:
     virtual void showMessageBox(QWidget *parent, Icon icon, const QString &title,

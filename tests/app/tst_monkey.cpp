@@ -68,10 +68,10 @@ std::optional<QString> lineOnShow(const Gyx2 &window, int exerciseMode)
 {
     DrillRun run = window.drillRun();
     try {
-        const QString answer = run.expectedAnswer(exerciseMode);
+        const QString answer = run.expectedAnswer();
         if (exerciseMode != 3)
             return answer;
-        return run.gapBefore.at(run.itemIndex) + answer + run.gapAfter.at(run.itemIndex);
+        return run.gapBefore().at(run.itemIndex()) + answer + run.gapAfter().at(run.itemIndex());
     } catch (const std::out_of_range &) {
         return std::nullopt;
     }
@@ -444,8 +444,9 @@ void Monkey::checkGyx1(const Gyx1 &window)
 void Monkey::checkGyx2(const Gyx2 &window)
 {
     const DrillRun &run = window.drillRun();
-    if (run.doneCount < 0 || run.doneCount > run.itemCount || run.itemCount > ex3ItemCount ||
-        run.itemIndex < 0 || run.itemIndex >= ex3ItemCount || run.plusMode < 0 || run.plusMode > 1)
+    if (run.doneCount() < 0 || run.doneCount() > run.itemCount() ||
+        run.itemCount() > ex3ItemCount || run.itemIndex() < 0 || run.itemIndex() >= ex3ItemCount ||
+        run.plusMode() < 0 || run.plusMode() > 1)
         fail(QStringLiteral("gyx2 counters out of range"));
     const auto *start = window.findChild<QPushButton *>("Command1");
     if (!start->isEnabled() && !started)

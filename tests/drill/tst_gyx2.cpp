@@ -295,7 +295,7 @@ void TestGyx2::badExerciseMode()
     for (const QString &caption : QStringList{"Start", "Next", "Solution"})
         if (QPushButton *button = buttonCaptioned(window.get(), caption))
             QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(window->drillRun().itemCount, 0);
+    QCOMPARE(window->drillRun().itemCount(), 0);
     QVERIFY(window->findChild<QPlainTextEdit *>("Text4")->toPlainText().isEmpty());
     for (const QString &message : app.toolkit.messages())
         QVERIFY2(!message.startsWith(QStringLiteral("The correct solution")), qPrintable(message));

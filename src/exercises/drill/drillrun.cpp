@@ -4,6 +4,7 @@
 
 #include "common/checked.h"
 #include "common/normalise.h"
+#include "common/randomdraw.h"
 
 #include <array>
 #include <stdexcept>
@@ -15,6 +16,11 @@ constexpr std::array<std::array<RunPlan, 2>, 3> plans{{
     {{{10, 0, 9}, {50, 0, 49}}},
     {{{9, 0, 8}, {19, 0, 18}}},
 }};
+
+[[noreturn]] void noMaterial()
+{
+    throw std::out_of_range("no material for this exercise");
+}
 } // namespace
 
 RunPlan runPlan(int exerciseMode, int plusMode)
@@ -22,51 +28,120 @@ RunPlan runPlan(int exerciseMode, int plusMode)
     return checkedAt(checkedAt(plans, exerciseMode - 2LL), plusMode);
 }
 
-RunPlan DrillRun::prepare(int exerciseMode)
+DrillRun::DrillRun(int exerciseMode, RandomDraw &draw) : draw(draw), exerciseMode_(exerciseMode) {}
+
+void DrillRun::start()
 {
-    const RunPlan plan = runPlan(exerciseMode, plusMode);
-    switch (exerciseMode) {
+    const RunPlan plan = runPlan(exerciseMode_, plusMode_);
+    switch (exerciseMode_) {
     case 2:
-        kerdlista(ex2Questions);
+        kerdlista(ex2Questions_);
         kulcslista(ex2Answers);
-        felel(ex2KeyWords);
+        felel(ex2KeyWords_);
         break;
     case 3:
-        haromalista(gapBefore);
-        haromblista(gapAfter);
+        haromalista(gapBefore_);
+        haromblista(gapAfter_);
         haromklista(fixedAnswers);
-        haromiglista(verbList);
+        haromiglista(verbList_);
         break;
     case 4:
-        kilista(speakers);
-        kerd4lista(sayVerbs);
+        kilista(speakers_);
+        kerd4lista(sayVerbs_);
         ReportedList(reportedSentences);
-        DirectList(directSentences);
+        DirectList(directSentences_);
         break;
     default:
-        throw std::out_of_range("no material for this exercise");
+        noMaterial();
     }
-    itemCount = plan.itemCount;
-    return plan;
+    itemCount_ = plan.itemCount;
+    state_ = RunState::Asking;
 }
 
-QList<QString> &DrillRun::marks(int exerciseMode)
+DrillRun::Pick DrillRun::pickItem()
 {
-    switch (exerciseMode) {
+    if (doneCount_ >= itemCount_) {
+        doneCount_ = 0;
+        itemCount_ = 0;
+        state_ = RunState::Finished;
+        hasEnded_ = true;
+        return Pick::RunComplete;
+    }
+    const RunPlan plan = runPlan(exerciseMode_, plusMode_);
+    itemIndex_ = draw.drawFrom(unasked(plan.lo, plan.hi));
+    if (exerciseMode_ == 3) {
+        if (plusMode_ == 1)
+            applyPlusTexts(gapBefore_, gapAfter_, itemIndex_);
+        ++doneCount_;
+        if (plusMode_ == 1)
+            randa(1, 5);
+    }
+    return Pick::ItemShown;
+}
+
+DrillRun::Accepted DrillRun::rightAnswer(const QString &answer)
+{
+    const int i = itemIndex_;
+    if (exerciseMode_ == 3) {
+        Accepted accepted{checkedAt(gapBefore_, i) + trimSpaces(answer) + checkedAt(gapAfter_, i)};
+        checkedAt(verbList_, i) = QString();
+        // Exercise 3 counts the items shown, so its run ends at the last right answer.
+        accepted.endsRun = doneCount_ >= itemCount_;
+        return accepted;
+    }
+    // Past the counted items (after Plus or a change of exercise) the answer ends the run.
+    if (i >= itemCount_)
+        return Accepted{std::nullopt, true};
+    ++doneCount_;
+    checkedAt(marks(), i) = QString();
+    return Accepted{trimSpaces(answer)};
+}
+
+void DrillRun::vege()
+{
+    doneCount_ = 0;
+    state_ = RunState::Finished;
+    hasEnded_ = true;
+}
+
+void DrillRun::plus()
+{
+    plusMode_ = 1;
+    dropRun();
+}
+
+void DrillRun::changeExercise(int exercise)
+{
+    exerciseMode_ = exercise;
+    plusMode_ = 0;
+    dropRun();
+}
+
+// Next stays open on an item already on show, so it can still be answered.
+void DrillRun::dropRun()
+{
+    doneCount_ = 0;
+    itemCount_ = 0;
+    state_ = answerable() ? RunState::Dropped : RunState::NotStarted;
+}
+
+QList<QString> &DrillRun::marks()
+{
+    switch (exerciseMode_) {
     case 2:
-        return ex2Questions;
+        return ex2Questions_;
     case 3:
-        return verbList;
+        return verbList_;
     case 4:
-        return sayVerbs;
+        return sayVerbs_;
     default:
-        throw std::out_of_range("no material for this exercise");
+        noMaterial();
     }
 }
 
-QList<int> DrillRun::unasked(int exerciseMode, int lo, int hi)
+QList<int> DrillRun::unasked(int lo, int hi)
 {
-    const QList<QString> &used = marks(exerciseMode);
+    const QList<QString> &used = marks();
     QList<int> items;
     for (int i = lo; i <= hi; ++i)
         if (!checkedAt(used, i).isEmpty())
@@ -74,27 +149,39 @@ QList<int> DrillRun::unasked(int exerciseMode, int lo, int hi)
     return items;
 }
 
-bool DrillRun::isRight(int exerciseMode, const QString &answer)
+void DrillRun::randa(int lo, int hi)
 {
-    return answerMatches(answer, expectedAnswer(exerciseMode));
+    personNo_ = draw.randomInt(lo, hi);
 }
 
-QString DrillRun::expectedAnswer(int exerciseMode)
+int DrillRun::personPicture() const
 {
-    switch (exerciseMode) {
+    if (plusMode_ == 1)
+        return personNo_;
+    return itemIndex_ >= 0 && itemIndex_ < ex3NormalCount ? fixedPerson(itemIndex_) : -1;
+}
+
+bool DrillRun::isRight(const QString &answer)
+{
+    return answerMatches(answer, expectedAnswer());
+}
+
+QString DrillRun::expectedAnswer()
+{
+    switch (exerciseMode_) {
     case 2:
-        return checkedAt(ex2Answers, itemIndex);
+        return checkedAt(ex2Answers, itemIndex_);
     case 3:
-        if (plusMode == 0)
-            return checkedAt(fixedAnswers, itemIndex);
+        if (plusMode_ == 0)
+            return checkedAt(fixedAnswers, itemIndex_);
         // Until a Plus item has drawn a person (Plus pressed during a normal run), the
         // ending stays as it was.
-        if (personNo >= 1 && personNo <= 5)
-            ending = alak(verbList, itemIndex, personNo);
-        return checkedAt(verbList, itemIndex) + ending;
+        if (personNo_ >= 1 && personNo_ <= 5)
+            ending = alak(verbList_, itemIndex_, personNo_);
+        return checkedAt(verbList_, itemIndex_) + ending;
     case 4:
-        return checkedAt(reportedSentences, itemIndex);
+        return checkedAt(reportedSentences, itemIndex_);
     default:
-        throw std::out_of_range("no material for this exercise");
+        noMaterial();
     }
 }

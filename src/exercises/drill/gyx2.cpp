@@ -101,7 +101,7 @@ const QString vegeText = QStringLiteral(
 } // namespace
 
 Gyx2::Gyx2(AppState &state, Toolkit &toolkit, Navigator &navigator)
-    : ExerciseWindow(state, toolkit, navigator, frameLayout())
+    : ExerciseWindow(state, toolkit, navigator, frameLayout()), run(state.exerciseMode, toolkit)
 {
     buildArea();
     showLayoutAtOpening();
@@ -201,8 +201,8 @@ void Gyx2::buildArea()
 
 void Gyx2::showLayoutAtOpening()
 {
-    const bool verbDrill = state.exerciseMode == 3;
-    Label2->setText(instructionAtOpening(state.exerciseMode));
+    const bool verbDrill = run.exerciseMode() == 3;
+    Label2->setText(instructionAtOpening(run.exerciseMode()));
     Text1->setVisible(!verbDrill);
     for (QLineEdit *field : {Text3, Text2, Text5})
         field->setVisible(verbDrill);
@@ -215,7 +215,7 @@ QWidget *Gyx2::answerField()
 
 QLineEdit *Gyx2::answerLine() const
 {
-    return state.exerciseMode == 3 ? Text2 : Text1;
+    return run.exerciseMode() == 3 ? Text2 : Text1;
 }
 
 void Gyx2::goTo(int exercise)
@@ -226,16 +226,41 @@ void Gyx2::goTo(int exercise)
         ExerciseWindow::goTo(exercise);
 }
 
+Gyx2::Buttons Gyx2::buttonsFor(DrillRun::RunState runState)
+{
+    switch (runState) {
+    case DrillRun::RunState::Asking:
+        return {.start = false, .next = true};
+    case DrillRun::RunState::Dropped:
+        return {.start = true, .next = true};
+    case DrillRun::RunState::NotStarted:
+    case DrillRun::RunState::Finished:
+        break;
+    }
+    return {.start = true, .next = false};
+}
+
+void Gyx2::showNextButton()
+{
+    Command2->setEnabled(buttonsFor(run.state()).next);
+}
+
+void Gyx2::showStartButton()
+{
+    Command1->setEnabled(buttonsFor(run.state()).start);
+    if (run.hasEnded())
+        Command1->setText(QStringLiteral("&Restart"));
+}
+
 void Gyx2::start()
 {
-    Command2->setEnabled(true);
-    setDefaultButton(Command2);
-    const bool verbDrill = state.exerciseMode == 3;
-    const RunPlan plan = run.prepare(state.exerciseMode);
-    if (verbDrill && run.plusMode == 1)
+    const bool verbDrill = run.exerciseMode() == 3;
+    run.start();
+    showNextButton();
+    if (verbDrill && run.plusMode() == 1)
         Text4->clear();
-    pickItem(plan.lo, plan.hi);
-    if (run.plusMode == 0) {
+    pickItem();
+    if (run.plusMode() == 0) {
         Plus->show();
         if (verbDrill) {
             Label1->show();
@@ -245,59 +270,46 @@ void Gyx2::start()
         }
     }
     answerField()->setFocus();
-    Command1->setEnabled(false);
+    showStartButton();
 }
 
-void Gyx2::pickItem(int lo, int hi)
+void Gyx2::pickItem()
 {
-    if (run.doneCount >= run.itemCount) {
+    if (run.pickItem() == DrillRun::Pick::RunComplete) {
         toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle, endOfRunText);
-        Command2->setEnabled(false);
-        run.doneCount = 0;
-        run.itemCount = 0;
-        Command1->setEnabled(true);
-        Command1->setText(QStringLiteral("&Restart"));
+        showNextButton();
+        showStartButton();
         Command1->setFocus();
         return;
     }
-    run.itemIndex = toolkit.drawFrom(run.unasked(state.exerciseMode, lo, hi));
-    const int i = run.itemIndex;
-    switch (state.exerciseMode) {
+    const int i = run.itemIndex();
+    switch (run.exerciseMode()) {
     case 2:
         Text1->setText(QStringLiteral(" "));
-        Label3->setText(QStringLiteral("  ") + checkedAt(run.ex2Questions, i));
-        Label6->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords, i) + QStringLiteral(")"));
+        Label3->setText(QStringLiteral("  ") + checkedAt(run.ex2Questions(), i));
+        Label6->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords(), i) +
+                        QStringLiteral(")"));
         break;
     case 4:
         Text1->setText(QStringLiteral(" "));
-        Label3->setText(QStringLiteral("  ") + checkedAt(run.directSentences, i));
-        Label6->setText(QStringLiteral("(") + checkedAt(run.sayVerbs, i) + QStringLiteral(")"));
-        Label7->setText(checkedAt(run.speakers, i) + QStringLiteral(":"));
+        Label3->setText(QStringLiteral("  ") + checkedAt(run.directSentences(), i));
+        Label6->setText(QStringLiteral("(") + checkedAt(run.sayVerbs(), i) + QStringLiteral(")"));
+        Label7->setText(checkedAt(run.speakers(), i) + QStringLiteral(":"));
         break;
     case 3:
-        if (run.plusMode == 1)
-            applyPlusTexts(run.gapBefore, run.gapAfter, i);
-        Text2->setText(checkedAt(run.verbList, i));
-        Text3->setText(checkedAt(run.gapBefore, i));
-        Text5->setText(checkedAt(run.gapAfter, i));
-        ++run.doneCount;
+        Text2->setText(checkedAt(run.verbList(), i));
+        Text3->setText(checkedAt(run.gapBefore(), i));
+        Text5->setText(checkedAt(run.gapAfter(), i));
         szemely();
         break;
     }
     focusAtEnd(answerLine());
 }
 
-// The step after a right answer: the next item from the range of the variant in force.
-void Gyx2::pickNext()
-{
-    const RunPlan plan = runPlan(state.exerciseMode, run.plusMode);
-    pickItem(plan.lo, plan.hi);
-}
-
 void Gyx2::next()
 {
-    tidyAnswer(*Text1, state.exerciseMode, toolkit, state);
-    if (run.isRight(state.exerciseMode, answerLine()->text()))
+    tidyAnswer(*Text1, run.exerciseMode(), toolkit, state);
+    if (run.isRight(answerLine()->text()))
         rightAnswer();
     else
         wrongAnswer();
@@ -305,90 +317,80 @@ void Gyx2::next()
 
 void Gyx2::rightAnswer()
 {
-    if (state.exerciseMode == 3) {
-        const int i = run.itemIndex;
-        appendToTranscript(checkedAt(run.gapBefore, i) + trimSpaces(Text2->text()) +
-                           checkedAt(run.gapAfter, i));
-        checkedAt(run.verbList, i) = QString();
-        // Exercise 3 counts the items shown, so its run ends at the last right answer.
-        if (run.doneCount < run.itemCount) {
-            pickNext();
-            focusAtEnd(Text2);
-        } else {
-            vege();
-        }
-        return;
-    }
-    // Past the counted items (after Plus or a change of exercise) the answer ends the run.
-    if (run.itemIndex >= run.itemCount) {
+    const DrillRun::Accepted accepted = run.rightAnswer(answerLine()->text());
+    if (accepted.transcriptLine)
+        appendToTranscript(*accepted.transcriptLine);
+    if (accepted.endsRun) {
         vege();
         return;
     }
-    appendToTranscript(trimSpaces(Text1->text()));
-    ++run.doneCount;
-    if (state.exerciseMode == 2)
+    switch (run.exerciseMode()) {
+    case 2:
         uj();
-    else
+        break;
+    case 3:
+        pickItem();
+        focusAtEnd(Text2);
+        break;
+    case 4:
         uj4();
+        break;
+    }
 }
 
 void Gyx2::wrongAnswer()
 {
     toolkit.beep();
     toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle, state.msgWrong);
-    if (state.exerciseMode == 3)
+    if (run.exerciseMode() == 3)
         Text2->setFocus();
 }
 
 void Gyx2::uj()
 {
-    checkedAt(run.ex2Questions, run.itemIndex) = QString();
-    pickNext();
+    pickItem();
     // Only the first question of a run keeps the indent PickItem gives it.
-    Label6->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords, run.itemIndex) +
+    Label6->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords(), run.itemIndex()) +
                     QStringLiteral(")"));
-    Label3->setText(checkedAt(run.ex2Questions, run.itemIndex));
+    Label3->setText(checkedAt(run.ex2Questions(), run.itemIndex()));
 }
 
 void Gyx2::uj4()
 {
-    checkedAt(run.sayVerbs, run.itemIndex) = QString();
-    pickNext();
+    pickItem();
 }
 
 void Gyx2::vege()
 {
     toolkit.beep();
-    Command2->setEnabled(false);
+    run.vege();
+    showNextButton();
     toolkit.messageBox(this, Toolkit::Icon::Stop, state.msgTitle, vegeText);
-    Command1->setEnabled(true);
-    Command1->setText(QStringLiteral("&Restart"));
+    showStartButton();
     for (QLineEdit *field : {Text2, Text1, Text3, Text5})
         field->clear();
     Label3->clear();
-    run.doneCount = 0;
     kepek();
     Command1->setFocus();
 }
 
 void Gyx2::solution()
 {
-    if (!Command2->isEnabled())
+    if (!run.answerable())
         return;
     toolkit.messageBox(this, Toolkit::Icon::Information, state.msgTitle,
-                       solutionMessage(run.expectedAnswer(state.exerciseMode)));
+                       solutionMessage(run.expectedAnswer()));
     answerField()->setFocus();
 }
 
 void Gyx2::plus()
 {
-    run.plusMode = 1;
-    run.itemCount = 0;
-    run.doneCount = 0;
+    run.plus();
+    showNextButton();
     Text4->clear();
     Text1->clear();
     kepek();
-    Command1->setEnabled(true);
+    showStartButton();
     Command1->setFocus();
     for (QLineEdit *field : {Text2, Text3, Text5})
         field->clear();
@@ -401,13 +403,12 @@ void Gyx2::plus()
 void Gyx2::changeExercise(int exercise)
 {
     state.exerciseMode = exercise;
-    run.plusMode = 0;
-    run.doneCount = 0;
-    run.itemCount = 0;
+    run.changeExercise(exercise);
+    showNextButton();
     Plus->show();
     enabl();
     checkedDeref(goToButton(exercise)).setEnabled(false);
-    Command1->setEnabled(true);
+    showStartButton();
     Command1->setFocus();
     Text4->clear();
     setCaption(captionSuffix(exercise));
@@ -431,13 +432,8 @@ void Gyx2::changeExercise(int exercise)
 void Gyx2::szemely()
 {
     szemcsere();
-    if (run.plusMode == 0) {
-        if (run.itemIndex >= 0 && run.itemIndex < ex3NormalCount)
-            checkedAt(Image1, fixedPerson(run.itemIndex))->show();
-    } else if (run.plusMode == 1) {
-        randa(1, 5);
-        checkedAt(Image1, run.personNo)->show();
-    }
+    if (const int person = run.personPicture(); person >= 0)
+        checkedAt(Image1, person)->show();
 }
 
 void Gyx2::szemcsere()
@@ -450,11 +446,6 @@ void Gyx2::kepek()
 {
     for (Picture *picture : Image1)
         picture->hide();
-}
-
-void Gyx2::randa(int lo, int hi)
-{
-    run.personNo = toolkit.randomInt(lo, hi);
 }
 
 void Gyx2::enabl()

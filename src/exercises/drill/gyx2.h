@@ -30,26 +30,41 @@ private:
     QLineEdit *answerLine() const;
     void showLayoutAtOpening();
 
-    // The run engine.
+    // What the run state opens: Start, Next.
+    struct Buttons
+    {
+        bool start;
+        bool next;
+    };
+    static Buttons buttonsFor(DrillRun::RunState runState);
+    void showNextButton();
+    void showStartButton();
+
+    // The handlers of the run; the engine holds its rules, these show what it says.
     void start();
-    void pickItem(int lo, int hi);
-    void pickNext();
+    // Shows the item the engine draws, or the end of a run that has asked all its items.
+    void pickItem();
     void next();
     void rightAnswer();
     void wrongAnswer();
+    // uj: after a right answer in exercise 2, the next question (only the first is indented).
     void uj();
+    // uj4: after a right answer in exercise 4, the next sentence.
     void uj4();
+    // vege: the end of a run at a right answer: fields cleared, Restart offered.
     void vege();
     void solution();
     void plus();
 
-    // The person pictures of exercise 3.
+    // szemely: shows the person picture of the exercise 3 item on show.
     void szemely();
+    // szemcsere: hides the person pictures 1 to 5 (0 stays as it is).
     void szemcsere();
+    // kepek: hides all six person pictures.
     void kepek();
-    void randa(int lo, int hi);
 
     void changeExercise(int exercise);
+    // enabl: enables all six go-to buttons.
     void enabl();
     void appendToTranscript(const QString &line);
     void focusAtEnd(QLineEdit *field);

@@ -137,9 +137,10 @@ void Gyx1::pick()
 
 void Gyx1::start()
 {
-    if (Command1->text() == restartCaption)
+    if (runState == RunState::Finished)
         Text5->clear();
     pick();
+    runState = RunState::Asking;
     Command1->setEnabled(false);
     Command2->setEnabled(true);
 }
@@ -174,6 +175,7 @@ void Gyx1::rightAnswer()
     }
     toolkit.messageBox(this, Toolkit::Icon::Information, state.msgTitle,
                        QStringLiteral("You have accomplished the exercice. Congratulations."));
+    runState = RunState::Finished;
     Command2->setEnabled(false);
     BaseWordList(ex1BaseWords);
     doneCount = 0;
@@ -185,7 +187,7 @@ void Gyx1::rightAnswer()
 
 void Gyx1::solution()
 {
-    if (!Command2->isEnabled())
+    if (runState != RunState::Asking)
         return;
     toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle,
                        solutionMessage(checkedAt(ex1Answers, itemIndex)));

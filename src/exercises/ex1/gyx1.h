@@ -31,6 +31,10 @@ private:
     void rightAnswer();
     void solution();
 
+    // Start opens in NotStarted and Finished (then as Restart, which clears the log); Next
+    // and Solution answer in Asking.
+    enum class RunState { NotStarted, Asking, Finished };
+    RunState runState = RunState::NotStarted;
     Ex1List ex1BaseWords; // an empty entry has been asked in this run
     Ex1List ex1Answers;
     int itemIndex = 0;

@@ -153,7 +153,7 @@ void Gyx6::orderTabs()
 
 bool Gyx6::running() const
 {
-    return !Command1->isEnabled();
+    return runState == RunState::Running;
 }
 
 int Gyx6::gapNumber(const QObject *object) const
@@ -248,7 +248,7 @@ void Gyx6::releasedAfterLeavingGap(QAbstractButton *button, const QMouseEvent &r
 
 void Gyx6::start()
 {
-    if (Command1->text() == restartCaption) {
+    if (runState == RunState::Finished) {
         doneCount = 0;
         for (int n = 0; n < ex6GapCount; ++n) {
             QLineEdit *gap = checkedAt(Text2, n);
@@ -258,6 +258,7 @@ void Gyx6::start()
         }
     }
     answerChanged = false;
+    runState = RunState::Running;
     Command1->setEnabled(false);
     currentGap = 0;
     checkedAt(Text2, 0)->setFocus();
@@ -289,6 +290,7 @@ void Gyx6::rightAnswer()
         return;
     toolkit.messageBox(this, Toolkit::Icon::Information, state.msgTitle,
                        QStringLiteral("You have accomplished the exercise. Congratulations!"));
+    runState = RunState::Finished;
     Command1->setEnabled(true);
     Command1->setFocus();
     Command1->setText(restartCaption);

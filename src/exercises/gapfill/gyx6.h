@@ -52,6 +52,10 @@ private:
     Ex6GapTexts ex6Answers;
     Ex6GapTexts ex6StartTexts;
     int currentGap = 0;
+    // Start opens in NotStarted and Finished (then as Restart, which resets the gaps); the
+    // gaps are judged while Running.
+    enum class RunState { NotStarted, Running, Finished };
+    RunState runState = RunState::NotStarted;
     int doneCount = 0;
     bool answerChanged = false;
     // How the focus last left a gap, and whether a press on a button did it: that gap is judged
