@@ -13,7 +13,7 @@ class QWidget;
 
 // Builders of the fixed-layout controls: each takes its place in twips and its name.
 
-// A font by the name the layouts give ("MS Sans Serif"...); main maps the names once.
+// A font by the name the layouts give ("MS Sans Serif"...), in the face installed for it.
 QFont layoutFont(const QString &family, double points, bool bold = true, bool italic = false);
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect twips,
