@@ -256,7 +256,7 @@ def report(a_runs, b_runs, step_names):
     for key, unit, limit in (("map", "ms", 1.05), ("paint", "ms", 1.10), ("frame", "ms", None),
                              ("VmRSS", "MB", 1.10), ("VmHWM", "MB", None)):
         r = ratio(key)
-        verdict = "" if limit is None else ("<= %.1f x: %s" % (limit, "met" if r <= limit
+        verdict = "" if limit is None else ("<= %.2f x: %s" % (limit, "met" if r <= limit
                                                                  else "NOT met"))
         print("%-24s %8.1f%s %8.1f%s %7.2fx  %s" % (key, med(a_runs, key), unit,
                                                    med(b_runs, key), unit, r, verdict))
