@@ -2,7 +2,10 @@
 """Start-up, memory and window-opening figures of Virbo against a bare Qt window.
 
 Starts its own Xvfb, runs the two programs in alternation (A B A B ...) after a warm-up,
-and prints one table of medians with the median of the per-pair ratios.
+and prints one table of medians with the median of the per-pair ratios: once bare at
+1280 x 1024, once under openbox at 1920 x 1080, where the maximised background counts.
+Window steps are timed from the click to the window's first paint; "longest frame" is the
+longest stretch the GUI thread ran without a break, from its run time in /proc.
 Usage: startup.py VIRBO BASELINE [PAIRS]
 """
 import os
@@ -17,10 +20,10 @@ from Xlib.ext import damage, xtest
 MENU_TITLE = "Virbo! 14. lecke"
 
 
-def start_xvfb():
+def start_xvfb(size):
     read, write = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", size + "x24", "-nolisten", "tcp"],
         pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
     number = b""
@@ -54,27 +57,38 @@ class Screen:
         except Exception:
             return ""
 
-    def wait(self, wanted, timeout=10.0):
-        """Waits for a top-level window whose title contains `wanted` (None: any) to be
-        mapped and painted; returns the two times (perf_counter seconds) and the window."""
+    def wait(self, wanted, timeout=10.0, thread=None, also=None):
+        """Waits for a top-level window whose title contains `wanted` to be mapped and
+        painted, and for one titled `also` (if given) to be painted; returns the map and
+        the last paint times (perf_counter seconds) and the window."""
         deadline = time.perf_counter() + timeout
-        mapped = None
+        mapped = painted = None
+        also_painted = None if also else 0.0
         target = None
-        watched = {}
+        titles = {}
         while time.perf_counter() < deadline:
+            if thread:
+                thread.sample()
             while self.d.pending_events():
                 event = self.d.next_event()
                 now = time.perf_counter()
-                if event.type == X.CreateNotify:
-                    # Damage is set up at creation, so the first paint cannot be missed.
-                    watched[event.window.id] = event.window.damage_create(
-                        damage.DamageReportNonEmpty)
-                elif event.type == X.MapNotify and mapped is None:
-                    if wanted is None or wanted in self.title(event.window):
+                if event.type == X.CreateNotify and event.parent == self.root:
+                    # Damage is set up at creation, so the first paint cannot be missed;
+                    # its own map events still come once a window manager reparents it.
+                    event.window.damage_create(damage.DamageReportNonEmpty)
+                    event.window.change_attributes(event_mask=X.StructureNotifyMask)
+                elif event.type == X.MapNotify and event.window.id not in titles:
+                    titles[event.window.id] = self.title(event.window)
+                    if mapped is None and wanted in titles[event.window.id]:
                         mapped, target = now, event.window.id
                 elif event.type == self.d.extension_event.DamageNotify:
-                    if target is not None and event.drawable.id == target:
-                        return mapped, now, target
+                    window = event.drawable.id
+                    if window == target and painted is None:
+                        painted = now
+                    elif also_painted is None and also in titles.get(window, ""):
+                        also_painted = now
+            if painted is not None and also_painted is not None:
+                return mapped, max(painted, also_painted), target
             time.sleep(0.0005)
         raise RuntimeError("no window %r within %.0f s" % (wanted, timeout))
 
@@ -98,22 +112,64 @@ def memory(pid):
     return figures
 
 
-def run_once(screen, env, command, title, steps=()):
-    """One start: start-up times, memory 1.5 s after the map, then the timed steps."""
+class Thread:
+    """The longest unbroken run of a process's main thread, from its run time in /proc."""
+
+    def __init__(self, pid):
+        self.path = "/proc/%d/task/%d/schedstat" % (pid, pid)
+        self.reset()
+
+    def reset(self):
+        self.last = None
+        self.start = None
+        self.longest = 0.0
+
+    def sample(self):
+        try:
+            with open(self.path) as stat:
+                ran = int(stat.read().split()[0]) / 1e9
+        except OSError:
+            return
+        now = time.perf_counter()
+        if self.last is not None:
+            wall, busy = now - self.last[0], ran - self.last[1]
+            if wall > 0 and busy >= 0.8 * wall:
+                self.start = self.start or self.last[0]
+                self.longest = max(self.longest, now - self.start)
+            else:
+                self.start = None
+        self.last = (now, ran)
+
+    def settle(self, seconds):
+        end = time.perf_counter() + seconds
+        while time.perf_counter() < end:
+            self.sample()
+            time.sleep(0.0005)
+
+
+def run_once(screen, env, command, title, steps=(), also=None):
+    """One start: start-up times, memory 1.5 s after the map, then the timed steps, each
+    from the click to the first paint, with the longest frame of work in it."""
     begin = time.perf_counter()
     process = subprocess.Popen([command], env=env, stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     try:
-        mapped, painted, window = screen.wait(title)
-        figures = {"map": (mapped - begin) * 1000, "paint": (painted - begin) * 1000}
-        time.sleep(1.5)
+        thread = Thread(process.pid)
+        mapped, painted, window = screen.wait(title, thread=thread, also=also)
+        thread.settle(0.1)
+        figures = {"map": (mapped - begin) * 1000, "paint": (painted - begin) * 1000,
+                   "frame": thread.longest * 1000}
+        time.sleep(1.4)
         figures.update(memory(process.pid))
         for name, (x, y), wanted in steps:
             time.sleep(0.3)
+            thread.reset()
             pressed = time.perf_counter()
             screen.click(window, x, tw(y) + MENU_BAR)
-            shown, _, window = screen.wait(wanted)
+            _, shown, window = screen.wait(wanted, thread=thread)
+            thread.settle(0.05)
             figures[name] = (shown - pressed) * 1000
+            figures[name + " frame"] = thread.longest * 1000
         return figures
     finally:
         process.kill()
@@ -124,6 +180,7 @@ def run_once(screen, env, command, title, steps=()):
 # menu bar, whose height is near enough for a click in a button 33 pixels high.
 MENU_BAR = 23
 TITLES = {1: ": 1.", 2: ": 2", 3: ": 3", 4: ": 4", 5: ": 5.", 6: ": 6."}
+BACKGROUND_TITLE = "V I R B O"
 EXIT_X = {2: 3480, 3: 3480, 4: 3480, 5: 3240, 6: 3240}
 
 
@@ -143,33 +200,49 @@ def go_to_button(exercise):
 def menu_steps():
     steps = []
     for exercise in (2, 3, 4, 5, 6):
-        steps.append(("menu to %d" % exercise, menu_button(exercise), TITLES[exercise]))
+        steps.append(("menu to %d, cold" % exercise, menu_button(exercise), TITLES[exercise]))
         steps.append(("exit %d to menu" % exercise, (tw(EXIT_X[exercise] + 540), 240),
                       MENU_TITLE))
-    steps.append(("menu to 1", menu_button(1), TITLES[1]))
+    steps.append(("menu to 1, cold", menu_button(1), TITLES[1]))
     for target in (2, 5, 6, 1, 4, 6, 5, 1):
-        steps.append(("go to %d" % target, go_to_button(target), TITLES[target]))
+        steps.append(("go to %d, warm" % target, go_to_button(target), TITLES[target]))
     return steps
+
+
+def measure(virbo, baseline, pairs, size, manager):
+    server, name = start_xvfb(size)
+    wm = None
+    try:
+        env = dict(os.environ, DISPLAY=name)
+        env.pop("QT_QPA_PLATFORM", None)
+        if manager:
+            wm = subprocess.Popen([manager], env=env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+            time.sleep(0.5)
+        screen = Screen(name)
+        steps = menu_steps()
+        run_once(screen, env, virbo, MENU_TITLE, steps, BACKGROUND_TITLE)  # warm-up
+        run_once(screen, env, baseline, "baseline")
+        a_runs, b_runs = [], []
+        for _ in range(pairs):
+            a_runs.append(run_once(screen, env, virbo, MENU_TITLE, steps, BACKGROUND_TITLE))
+            b_runs.append(run_once(screen, env, baseline, "baseline"))
+    finally:
+        if wm:
+            wm.kill()
+            wm.wait()
+        server.kill()
+        server.wait()
+    return a_runs, b_runs, [s[0] for s in steps]
 
 
 def main():
     virbo, baseline = sys.argv[1], sys.argv[2]
     pairs = int(sys.argv[3]) if len(sys.argv) > 3 else 20
-    server, name = start_xvfb()
-    try:
-        env = dict(os.environ, DISPLAY=name)
-        env.pop("QT_QPA_PLATFORM", None)
-        screen = Screen(name)
-        steps = menu_steps()
-        run_once(screen, env, virbo, MENU_TITLE, steps)  # warm-up
-        run_once(screen, env, baseline, "baseline")
-        a_runs, b_runs = [], []
-        for _ in range(pairs):
-            a_runs.append(run_once(screen, env, virbo, MENU_TITLE, steps))
-            b_runs.append(run_once(screen, env, baseline, "baseline"))
-    finally:
-        server.kill()
-    report(a_runs, b_runs, [s[0] for s in steps])
+    for size, manager in (("1280x1024", None), ("1920x1080", "openbox")):
+        print("== %s, %s, %d pairs" % (size, manager or "no window manager", pairs))
+        report(*measure(virbo, baseline, pairs, size, manager))
+        print()
 
 
 def report(a_runs, b_runs, step_names):
@@ -180,10 +253,10 @@ def report(a_runs, b_runs, step_names):
         return statistics.median(a[key] / b[key] for a, b in zip(a_runs, b_runs))
 
     print("%-24s %10s %10s %8s  %s" % ("figure", "Virbo", "baseline", "ratio", "target"))
-    for key, unit, limit in (("map", "ms", 1.2), ("paint", "ms", None),
-                             ("VmRSS", "MB", 1.2), ("VmHWM", "MB", None)):
+    for key, unit, limit in (("map", "ms", 1.05), ("paint", "ms", 1.10), ("frame", "ms", None),
+                             ("VmRSS", "MB", 1.10), ("VmHWM", "MB", None)):
         r = ratio(key)
-        verdict = "" if limit is None else ("<= %.1f x: %s" % (limit, "met" if r <= limit
+        verdict = "" if limit is None else ("<= %.2f x: %s" % (limit, "met" if r <= limit
                                                                  else "NOT met"))
         print("%-24s %8.1f%s %8.1f%s %7.2fx  %s" % (key, med(a_runs, key), unit,
                                                    med(b_runs, key), unit, r, verdict))
@@ -193,8 +266,10 @@ def report(a_runs, b_runs, step_names):
             continue
         seen.add(name)
         value = statistics.median(run[name] for run in a_runs)
-        print("%-24s %8.1fms %10s %8s  <= 10 ms: %s" % (name, value, "", "",
-                                                       "met" if value <= 10 else "NOT met"))
+        frame = max(run[name + " frame"] for run in a_runs)
+        limit = 8 if name.endswith("cold") else 6
+        print("%-24s %8.1fms %10s %8s  <= %d ms: %-7s  longest frame %5.1f ms" % (
+            name, value, "", "", limit, "met" if value <= limit else "NOT met", frame))
 
 
 if __name__ == "__main__":

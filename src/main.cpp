@@ -1,3 +1,4 @@
+#include "app/appstyle.h"
 #include "app/identity.h"
 #include "app/shell.h"
 #include "common/appstate.h"
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     setUpIdentity(app);
+    QApplication::setStyle(new AppStyle);
     substituteLayoutFonts();
     AppState state;
     QtToolkit toolkit;

@@ -3,6 +3,38 @@
 #include "common/artwork.h"
 #include "common/controls.h"
 
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace {
+const QColor background(0xE0, 0xE0, 0xE0);
+
+// Gives the window a background pixel, which the X server paints on every exposure.
+bool setServerBackground(WId window)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_connection_t *connection = x11->connection();
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    xcb_alloc_color_reply_t *colour = xcb_alloc_color_reply(
+        connection,
+        xcb_alloc_color(connection, screen->default_colormap, background.red() * 257,
+                        background.green() * 257, background.blue() * 257),
+        nullptr);
+    if (!colour)
+        return false;
+    const uint32_t pixel = colour->pixel;
+    std::free(colour);
+    xcb_change_window_attributes(connection, window, XCB_CW_BACK_PIXEL, &pixel);
+    return true;
+}
+} // namespace
+
 Hatter::Hatter()
 {
     setObjectName(QStringLiteral("hatter"));
@@ -10,5 +42,27 @@ Hatter::Hatter()
     // Behind every other window, whatever the learner clicks.
     setWindowFlag(Qt::WindowStaysOnBottomHint);
     setWindowIcon(applicationIcon());
-    setFormBackground(this, QColor(0xE0, 0xE0, 0xE0));
+    setFormBackground(this, background);
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        serverPaints = setServerBackground(winId());
+        if (serverPaints)
+            windowHandle()->installEventFilter(this);
+    }
+}
+
+bool Hatter::event(QEvent *event)
+{
+    // Painting would first size the window's buffer to the whole screen.
+    if (serverPaints && event->type() == QEvent::UpdateRequest)
+        return true;
+    return QWidget::event(event);
+}
+
+bool Hatter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != windowHandle() || event->type() != QEvent::Expose)
+        return false;
+    // What the widget's own expose handling does, short of painting.
+    setAttribute(Qt::WA_Mapped, windowHandle()->isExposed());
+    return true;
 }

@@ -7,4 +7,13 @@ class Hatter : public QWidget
 {
 public:
     Hatter();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // On X the server fills the window with its background colour, so it never needs a
+    // buffer of its own the size of the screen.
+    bool serverPaints = false;
 };

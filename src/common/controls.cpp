@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include "fonts.h"
 #include "twips.h"
 
 #include <QFontMetrics>
@@ -12,7 +13,7 @@
 
 QFont layoutFont(const QString &family, double points, bool bold, bool italic)
 {
-    QFont font(family);
+    QFont font(layoutFamily(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);

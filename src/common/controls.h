@@ -21,7 +21,7 @@ QByteArray arrayName(const char *name, int index);
 // The Tab key visits `order` in turn.
 void chainTabOrder(const QList<QWidget *> &order);
 
-// A font by the name the layouts give ("MS Sans Serif"...); main maps the names once.
+// A font by the name the layouts give ("MS Sans Serif"...), in the face installed for it.
 QFont layoutFont(const QString &family, double points, bool bold = true, bool italic = false);
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QString &text, QRect twips,

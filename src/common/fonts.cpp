@@ -1,14 +1,36 @@
 #include "fonts.h"
 
-#include <QFont>
-#include <QStringList>
+#include <QFontDatabase>
+
+namespace {
+struct Families
+{
+    QString sans;
+    QString serif;
+};
+
+QString firstInstalled(const QString &wanted, const QString &fallback)
+{
+    return QFontDatabase::hasFamily(wanted) ? wanted : fallback;
+}
+
+const Families &families()
+{
+    static const Families resolved{
+        firstInstalled(QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")),
+        firstInstalled(QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"))};
+    return resolved;
+}
+} // namespace
+
+QString layoutFamily(const QString &designed)
+{
+    const bool serif =
+        designed == QLatin1String("MS Serif") || designed == QLatin1String("Times New Roman");
+    return serif ? families().serif : families().sans;
+}
 
 void substituteLayoutFonts()
 {
-    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
-    const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
-    for (const char *name : {"MS Sans Serif", "Arial"})
-        QFont::insertSubstitutions(QLatin1String(name), sans);
-    for (const char *name : {"MS Serif", "Times New Roman"})
-        QFont::insertSubstitutions(QLatin1String(name), serif);
+    families();
 }

@@ -1,5 +1,11 @@
 #pragma once
 
-// The layouts name the fonts they were designed with ("MS Sans Serif", "Arial"...); this
-// maps those names once to metric-compatible fonts of the machine.
+#include <QString>
+
+// The layouts name the fonts they were designed with ("MS Sans Serif", "Arial"...). Each
+// name stands for the metric-compatible face installed here, asked for by its own name:
+// an alias would cost a fontconfig fallback query per font.
+QString layoutFamily(const QString &designed);
+
+// Resolves the installed faces now rather than at the first window's first font.
 void substituteLayoutFonts();
