@@ -24,12 +24,12 @@ struct Window
     {
         if (!gyx1)
             qFatal("the exercise-1 window did not open");
-        base = findControl<QLineEdit>(gyx1, "Text1");
-        ending = findControl<QLineEdit>(gyx1, "Text2");
-        log = findControl<QPlainTextEdit>(gyx1, "Text5");
-        start = findControl<QPushButton>(gyx1, "Command1");
-        next = findControl<QPushButton>(gyx1, "Command2");
-        solution = findControl<QPushButton>(gyx1, "Command12");
+        base = gyx1->baseWordField();
+        ending = gyx1->endingField();
+        log = gyx1->transcript();
+        start = gyx1->startButton();
+        next = gyx1->nextButton();
+        solution = gyx1->solutionButton();
     }
     QLineEdit *field(Field which) const { return which == Field::Base ? base : ending; }
 

@@ -37,15 +37,13 @@ struct Window
         app.toolkit.clear();
         if (!gyx6)
             qFatal("the exercise-6 window did not open");
-        for (int n = 0; n < ex6GapCount; ++n)
-            gaps[n] = findControl<QLineEdit>(gyx6, QStringLiteral("Text2(%1)").arg(n));
-        start = button("Command1");
-        next = button("Command8");
-        catcher = button("Command9");
-        solution = button("Command13");
+        gaps = gyx6->gaps();
+        start = gyx6->startButton();
+        next = gyx6->nextButton();
+        catcher = gyx6->focusCatcher();
+        solution = gyx6->solutionButton();
     }
     bool ready() const { return QTest::qWaitForWindowActive(gyx6); }
-    QPushButton *button(const char *name) const { return findControl<QPushButton>(gyx6, name); }
     static QWidget *focused() { return ::focused(); }
 
     // The learner's way of filling a gap: into the field, every old letter replaced.
@@ -71,7 +69,7 @@ struct Window
 
     TestApp &app;
     Gyx6 *gyx6;
-    std::array<QLineEdit *, ex6GapCount> gaps{};
+    Gyx6::Gaps gaps{};
     QPushButton *start = nullptr;
     QPushButton *next = nullptr;
     QPushButton *catcher = nullptr;
@@ -84,6 +82,8 @@ enum class Move { Enter, Tab, Backtab, Mouse, CharButton };
 enum class Typed { Nothing, Wrong, Right };
 enum class Phase { BeforeStart, DuringTheRun, AfterTheEnd };
 enum class Button { Solution, Help, Char, GoToOne };
+// Where the focus is once a button has done its work.
+enum class FocusAfter { Gap3, HelpButton, WindowGone };
 
 // How well a text colour stands out from its background, 1 (not at all) to 21.
 double contrast(const QColor &a, const QColor &b)
@@ -147,6 +147,7 @@ Q_DECLARE_METATYPE(Move)
 Q_DECLARE_METATYPE(Typed)
 Q_DECLARE_METATYPE(Phase)
 Q_DECLARE_METATYPE(Button)
+Q_DECLARE_METATYPE(FocusAfter)
 
 class TestGyx6 : public QObject
 {
@@ -198,10 +199,8 @@ void TestGyx6::opening()
         QCOMPARE(gap->palette().color(QPalette::Base), QColor(0xD0, 0xC0, 0xC0));
         verifyGreyedText(gap);
     }
-    for (int n = 0; n < ex6PieceCount; ++n) {
-        auto *piece = w.gyx6->findChild<QLineEdit *>(QStringLiteral("Text1(%1)").arg(n));
-        QVERIFY2(piece && !piece->isEnabled() && !piece->text().isEmpty(),
-                 qPrintable(QString::number(n)));
+    for (const QLineEdit *piece : w.gyx6->pieces()) {
+        QVERIFY2(!piece->isEnabled() && !piece->text().isEmpty(), qPrintable(piece->objectName()));
         verifyGreyedText(piece);
     }
     QCOMPARE(w.start->text(), QStringLiteral("&Start"));
@@ -319,19 +318,37 @@ void TestGyx6::tabOrder()
     TestApp app;
     Window w(app);
     QVERIFY(w.ready());
-    QStringList expected{QStringLiteral("Command1")};
-    for (int n = 0; n < ex6GapCount; ++n)
-        expected.append(QStringLiteral("Text2(%1)").arg(n));
-    expected += {"Command9",  "Command3", "Command4", "Command5",  "Command6", "Command10",
-                 "Command12", "Command7", "Command2", "Command11", "Command8", "Command13"};
-    QStringList chain;
+    const Gyx6 &window = *w.gyx6;
+    QList<QWidget *> expected{w.start};
+    for (QLineEdit *gap : w.gaps)
+        expected.append(gap);
+    expected += {w.catcher,
+                 window.exitButton(),
+                 window.helpButton(),
+                 window.goToButton(2),
+                 window.goToButton(3),
+                 window.goToButton(4),
+                 window.goToButton(1),
+                 window.goToButton(5),
+                 window.goToButton(6),
+                 window.charButton(),
+                 w.next,
+                 w.solution};
+    QList<QWidget *> chain;
     QWidget *widget = w.start;
     do {
         if (widget->focusPolicy() & Qt::TabFocus)
-            chain.append(widget->objectName());
+            chain.append(widget);
         widget = widget->nextInFocusChain();
     } while (widget != w.start);
-    QCOMPARE(chain, expected);
+    // Compared by name, so that a failure says which control is out of place.
+    const auto names = [](const QList<QWidget *> &widgets) {
+        QStringList list;
+        for (const QWidget *control : widgets)
+            list.append(control->objectName());
+        return list;
+    };
+    QCOMPARE(names(chain), names(expected));
 }
 
 void TestGyx6::typedKeys_data()
@@ -518,17 +535,17 @@ void TestGyx6::buttonsJudgeTheGapFirst_data()
     QTest::addColumn<Button>("button");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("messages");
-    QTest::addColumn<QString>("focus");  // after the button's work
+    QTest::addColumn<FocusAfter>("focus");
     QTest::addColumn<QString>("window"); // the exercise window open at the end
     const QString solution = QStringLiteral("The correct solution is: nak");
     // clang-format off
-    QTest::newRow("Solution") << Button::Solution << "x" << QStringList{wrongText, solution} << "Text2(3)" << "gyx6";
-    QTest::newRow("Help") << Button::Help << "x" << QStringList{wrongText, help} << "Text2(3)" << "gyx6";
-    QTest::newRow("Char") << Button::Char << "x" << QStringList{wrongText} << "Text2(3)" << "gyx6";
-    QTest::newRow("go to 1") << Button::GoToOne << "x" << QStringList{wrongText} << "" << "gyx1";
+    QTest::newRow("Solution") << Button::Solution << "x" << QStringList{wrongText, solution} << FocusAfter::Gap3 << "gyx6";
+    QTest::newRow("Help") << Button::Help << "x" << QStringList{wrongText, help} << FocusAfter::Gap3 << "gyx6";
+    QTest::newRow("Char") << Button::Char << "x" << QStringList{wrongText} << FocusAfter::Gap3 << "gyx6";
+    QTest::newRow("go to 1") << Button::GoToOne << "x" << QStringList{wrongText} << FocusAfter::WindowGone << "gyx1";
     // A right answer locks the gap first, so the focus stays on the button.
-    QTest::newRow("Help after a right answer") << Button::Help << "nak" << QStringList{help} << "Command4" << "gyx6";
-    QTest::newRow("Solution, gap unchanged") << Button::Solution << "" << QStringList{solution} << "Text2(3)" << "gyx6";
+    QTest::newRow("Help after a right answer") << Button::Help << "nak" << QStringList{help} << FocusAfter::HelpButton << "gyx6";
+    QTest::newRow("Solution, gap unchanged") << Button::Solution << "" << QStringList{solution} << FocusAfter::Gap3 << "gyx6";
     // clang-format on
 }
 
@@ -537,7 +554,7 @@ void TestGyx6::buttonsJudgeTheGapFirst()
     QFETCH(Button, button);
     QFETCH(QString, text);
     QFETCH(QStringList, messages);
-    QFETCH(QString, focus);
+    QFETCH(FocusAfter, focus);
     QFETCH(QString, window);
     TestApp app;
     Window w(app);
@@ -556,7 +573,8 @@ void TestGyx6::buttonsJudgeTheGapFirst()
     QCOMPARE(app.shell.exerciseWindow()->objectName(), window);
     if (window != QLatin1String("gyx6"))
         return;
-    QCOMPARE(Window::focused()->objectName(), focus);
+    QCOMPARE(Window::focused(),
+             focus == FocusAfter::Gap3 ? w.gaps[3] : static_cast<QWidget *>(w.gyx6->helpButton()));
     QCOMPARE(chart->isVisible(), button == Button::Char);
     QCOMPARE(w.gaps[3]->text(), text.isEmpty() ? QString() : text);
 }
@@ -743,11 +761,11 @@ void TestGyx6::realMessageBoxes()
     QtToolkit toolkit;
     Shell shell{state, toolkit};
     shell.goToExercise(6, nullptr);
-    auto *gyx6 = dynamic_cast<Gyx6 *>(shell.exerciseWindow());
+    auto *gyx6 = qobject_cast<Gyx6 *>(shell.exerciseWindow());
     QVERIFY(gyx6);
     QVERIFY(QTest::qWaitForWindowActive(gyx6));
-    auto *gap = gyx6->findChild<QLineEdit *>(QStringLiteral("Text2(0)"));
-    QTest::mouseClick(gyx6->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QLineEdit *gap = gyx6->gaps()[0];
+    QTest::mouseClick(gyx6->startButton(), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), gap);
     BoxCloser boxes;
 

@@ -69,57 +69,58 @@ void Gyx1::buildExercise()
     const QFont buttonFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
     const QFont boxFont = layoutFont(QStringLiteral("MS Sans Serif"), 13.5);
 
-    Command1 = makeButton(area(), "Command1", QStringLiteral("&Start"), twRect(0, 0, 1215, 495),
-                          buttonFont);
-    Command12 = makeButton(area(), "Command12", QStringLiteral("Sol&ution"),
-                           twRect(2280, 0, 1095, 495), buttonFont);
+    startButton_ = makeButton(area(), "Command1", QStringLiteral("&Start"), twRect(0, 0, 1215, 495),
+                              buttonFont);
+    solutionButton_ = makeButton(area(), "Command12", QStringLiteral("Sol&ution"),
+                                 twRect(2280, 0, 1095, 495), buttonFont);
 
     makeLabel(area(), "Label2", QStringLiteral("1.  Put in the right endings:"),
               twRect(120, 840, 4095, 495), layoutFont(QStringLiteral("Arial"), 12));
-    QLabel *Label5 = makeLabel(area(), "Label5", QStringLiteral("Kivel? Mivel?"),
-                               twRect(3360, 720, 1575, 735), boxFont, Qt::AlignHCenter);
-    setColours(Label5, fieldTan, Qt::black);
-    setSingleBorder(Label5);
-    QLabel *Label1 = makeLabel(area(), "Label1", QStringLiteral("  -val, -vel"),
-                               twRect(5160, 840, 1575, 495), boxFont);
-    setColours(Label1, fieldTan, Qt::black);
-    setSingleBorder(Label1);
+    QLabel *questionBox = makeLabel(area(), "Label5", QStringLiteral("Kivel? Mivel?"),
+                                    twRect(3360, 720, 1575, 735), boxFont, Qt::AlignHCenter);
+    setColours(questionBox, fieldTan, Qt::black);
+    setSingleBorder(questionBox);
+    QLabel *endingsBox = makeLabel(area(), "Label1", QStringLiteral("  -val, -vel"),
+                                   twRect(5160, 840, 1575, 495), boxFont);
+    setColours(endingsBox, fieldTan, Qt::black);
+    setSingleBorder(endingsBox);
 
-    Text5 = makeTextArea(area(), "Text5", QStringLiteral("Right answers"),
-                         twRect(240, 1560, 8775, 2415),
-                         layoutFont(QStringLiteral("MS Sans Serif"), 12, false));
-    Text5->setReadOnly(true);
+    transcript_ = makeTextArea(area(), "Text5", QStringLiteral("Right answers"),
+                               twRect(240, 1560, 8775, 2415),
+                               layoutFont(QStringLiteral("MS Sans Serif"), 12, false));
+    transcript_->setReadOnly(true);
 
-    Text1 =
+    baseWordField_ =
         makeLineEdit(area(), "Text1", QStringLiteral("Base word"), twRect(2400, 4080, 2775, 450),
                      layoutFont(QStringLiteral("Arial"), 14.25), Qt::AlignRight);
-    setColours(Text1, Qt::white, Qt::black);
-    Text2 = makeLineEdit(area(), "Text2", QStringLiteral("Ending"), twRect(5160, 4080, 975, 435),
-                         layoutFont(QStringLiteral("Arial"), 13.5));
-    setColours(Text2, fieldTan, Qt::black);
+    setColours(baseWordField_, Qt::white, Qt::black);
+    endingField_ =
+        makeLineEdit(area(), "Text2", QStringLiteral("Ending"), twRect(5160, 4080, 975, 435),
+                     layoutFont(QStringLiteral("Arial"), 13.5));
+    setColours(endingField_, fieldTan, Qt::black);
     // Where the fields meet, the text reaches into their frames, so that base word and ending
     // read as one word rather than two with a space between.
-    Text1->setTextMargins(0, 0, -4, 0);
-    Text2->setTextMargins(-3, 0, 0, 0);
-    KeyMapper::install(Text1, MapKey);
-    keepCaretAtEnd(*Text1);
-    KeyMapper::install(Text2, mapEndingKey);
+    baseWordField_->setTextMargins(0, 0, -4, 0);
+    endingField_->setTextMargins(-3, 0, 0, 0);
+    KeyMapper::install(baseWordField_, MapKey);
+    keepCaretAtEnd(*baseWordField_);
+    KeyMapper::install(endingField_, mapEndingKey);
 
-    Command2 = makeButton(area(), "Command2", QStringLiteral("&Next"),
-                          twRect(3960, 4680, 1215, 495), buttonFont);
-    Command2->setEnabled(false);
-    setDefaultButton(Command2);
+    nextButton_ = makeButton(area(), "Command2", QStringLiteral("&Next"),
+                             twRect(3960, 4680, 1215, 495), buttonFont);
+    nextButton_->setEnabled(false);
+    setDefaultButton(nextButton_);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { next(); }); });
-    connect(Command12, &QPushButton::clicked, this, [this] { guarded([&] { solution(); }); });
+    connect(startButton_, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
+    connect(nextButton_, &QPushButton::clicked, this, [this] { guarded([&] { next(); }); });
+    connect(solutionButton_, &QPushButton::clicked, this, [this] { guarded([&] { solution(); }); });
     // Space or Enter starts the run as soon as the window opens.
-    Command1->setFocus();
+    startButton_->setFocus();
 }
 
 QWidget *Gyx1::answerField()
 {
-    return Text2;
+    return endingField_;
 }
 
 void Gyx1::pick()
@@ -130,24 +131,24 @@ void Gyx1::pick()
             unasked.append(n);
     itemIndex = toolkit.drawFrom(unasked);
     QString &baseWord = checkedAt(ex1BaseWords, itemIndex);
-    Text1->setText(baseWord);
-    Text2->setFocus();
+    baseWordField_->setText(baseWord);
+    endingField_->setFocus();
     baseWord.clear();
 }
 
 void Gyx1::start()
 {
     if (runState == RunState::Finished)
-        Text5->clear();
+        transcript_->clear();
     pick();
     runState = RunState::Asking;
-    Command1->setEnabled(false);
-    Command2->setEnabled(true);
+    startButton_->setEnabled(false);
+    nextButton_->setEnabled(true);
 }
 
 void Gyx1::next()
 {
-    if (ex1Right(ex1Answers, itemIndex, Text1->text(), Text2->text()))
+    if (ex1Right(ex1Answers, itemIndex, baseWordField_->text(), endingField_->text()))
         rightAnswer();
     else
         wrongAnswer();
@@ -158,16 +159,17 @@ void Gyx1::wrongAnswer()
     toolkit.beep();
     toolkit.messageBox(this, Toolkit::Icon::Stop, state.msgTitle,
                        QStringLiteral("It is wrong. Try again."));
-    Text2->clear();
+    endingField_->clear();
 }
 
 void Gyx1::rightAnswer()
 {
     // The base word goes in as typed: the check ignored its outer spaces, the log keeps them.
-    Text5->moveCursor(QTextCursor::End);
-    Text5->insertPlainText(Text1->text() + trimSpaces(Text2->text()) + QStringLiteral("; "));
-    Text1->clear();
-    Text2->clear();
+    transcript_->moveCursor(QTextCursor::End);
+    transcript_->insertPlainText(baseWordField_->text() + trimSpaces(endingField_->text()) +
+                                 QStringLiteral("; "));
+    baseWordField_->clear();
+    endingField_->clear();
     ++doneCount;
     if (doneCount < ex1ItemCount) {
         pick();
@@ -176,13 +178,13 @@ void Gyx1::rightAnswer()
     toolkit.messageBox(this, Toolkit::Icon::Information, state.msgTitle,
                        QStringLiteral("You have accomplished the exercice. Congratulations."));
     runState = RunState::Finished;
-    Command2->setEnabled(false);
+    nextButton_->setEnabled(false);
     BaseWordList(ex1BaseWords);
     doneCount = 0;
-    Command1->setEnabled(true);
-    Command1->setText(restartCaption);
+    startButton_->setEnabled(true);
+    startButton_->setText(restartCaption);
     // Space or Enter starts the run as soon as the window opens.
-    Command1->setFocus();
+    startButton_->setFocus();
 }
 
 void Gyx1::solution()
@@ -191,5 +193,5 @@ void Gyx1::solution()
         return;
     toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle,
                        solutionMessage(checkedAt(ex1Answers, itemIndex)));
-    Text1->setFocus();
+    baseWordField_->setFocus();
 }

@@ -13,11 +13,19 @@ class QPushButton;
 // asks the 35 nouns once in random order and logs the right answers.
 class Gyx1 : public ExerciseWindow
 {
+    Q_OBJECT
 public:
     Gyx1(AppState &state, Toolkit &toolkit, Navigator &navigator);
     // The run's counters, for checks from outside.
     int runDoneCount() const { return doneCount; }
     int runItemIndex() const { return itemIndex; }
+
+    QPushButton *startButton() const { return startButton_; }
+    QPushButton *solutionButton() const { return solutionButton_; }
+    QPushButton *nextButton() const { return nextButton_; }
+    QPlainTextEdit *transcript() const { return transcript_; }
+    QLineEdit *baseWordField() const { return baseWordField_; }
+    QLineEdit *endingField() const { return endingField_; }
 
 protected:
     QWidget *answerField() override;
@@ -40,10 +48,10 @@ private:
     int itemIndex = 0;
     int doneCount = 0;
 
-    QPushButton *Command1 = nullptr;  // "&Start", later "Restart"
-    QPushButton *Command12 = nullptr; // "Sol&ution"
-    QPlainTextEdit *Text5 = nullptr;  // the log
-    QLineEdit *Text1 = nullptr;       // the base-word field
-    QLineEdit *Text2 = nullptr;       // the ending field
-    QPushButton *Command2 = nullptr;  // "&Next"
+    QPushButton *startButton_ = nullptr; // "&Start", later "Restart"
+    QPushButton *solutionButton_ = nullptr;
+    QPlainTextEdit *transcript_ = nullptr; // the right answers of the run
+    QLineEdit *baseWordField_ = nullptr;
+    QLineEdit *endingField_ = nullptr;
+    QPushButton *nextButton_ = nullptr;
 };

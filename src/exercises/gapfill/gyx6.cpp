@@ -80,31 +80,32 @@ Gyx6::Gyx6(AppState &state, Toolkit &toolkit, Navigator &navigator)
 void Gyx6::buildExercise()
 {
     const QFont buttonFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
-    Command1 = makeButton(area(), "Command1", QStringLiteral("&Start"), twRect(0, 0, 1215, 495),
-                          buttonFont);
-    Command13 = makeButton(area(), "Command13", QStringLiteral("Sol&ution"),
-                           twRect(2160, 0, 1095, 495), buttonFont);
+    startButton_ = makeButton(area(), "Command1", QStringLiteral("&Start"), twRect(0, 0, 1215, 495),
+                              buttonFont);
+    solutionButton_ = makeButton(area(), "Command13", QStringLiteral("Sol&ution"),
+                                 twRect(2160, 0, 1095, 495), buttonFont);
 
     // Enter reaches Next as the default button; the mouse must reach "&1" drawn over it.
-    Command8 = makeButton(area(), "Command8", QStringLiteral("&Next"), twRect(6360, 120, 375, 375),
-                          buttonFont);
-    Command8->stackUnder(goToButton(1));
-    setDefaultButton(Command8);
+    nextButton_ = makeButton(area(), "Command8", QStringLiteral("&Next"),
+                             twRect(6360, 120, 375, 375), buttonFont);
+    nextButton_->stackUnder(goToButton(1));
+    setDefaultButton(nextButton_);
 
     makeLabel(area(), "Label1", QStringLiteral("6. Fill in the gaps:"), twRect(120, 600, 2535, 375),
               font());
     buildText();
 
     // The focus catcher lies beyond the right edge, which the text may have pushed out.
-    Command9 = makeButton(area(), "Command9", QString(), twRect(9120, 0, 135, 375), buttonFont);
-    Command9->setAccessibleName(QStringLiteral("First open gap"));
-    placeOffstage(Command9);
+    focusCatcher_ =
+        makeButton(area(), "Command9", QString(), twRect(9120, 0, 135, 375), buttonFont);
+    focusCatcher_->setAccessibleName(QStringLiteral("First open gap"));
+    placeOffstage(focusCatcher_);
     orderTabs();
 
-    connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
-    connect(Command8, &QPushButton::clicked, this, [this] { guarded([&] { check(); }); });
-    connect(Command13, &QPushButton::clicked, this, [this] { guarded([&] { solution(); }); });
-    Command1->setFocus();
+    connect(startButton_, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
+    connect(nextButton_, &QPushButton::clicked, this, [this] { guarded([&] { check(); }); });
+    connect(solutionButton_, &QPushButton::clicked, this, [this] { guarded([&] { solution(); }); });
+    startButton_->setFocus();
 }
 
 void Gyx6::buildText()
@@ -120,7 +121,7 @@ void Gyx6::buildText()
             piece->setEnabled(false);
             piece->setFocusPolicy(Qt::NoFocus);
             setFieldColours(piece, pieceBackground);
-            checkedAt(Text1, n) = piece;
+            checkedAt(pieces_, n) = piece;
             continue;
         }
         QLineEdit *gap = makeLineEdit(area(), arrayName("Text2", n).constData(), QString(), place,
@@ -136,18 +137,18 @@ void Gyx6::buildText()
                     answerChanged = true;
             });
         });
-        checkedAt(Text2, n) = gap;
+        checkedAt(gaps_, n) = gap;
     }
 }
 
 void Gyx6::orderTabs()
 {
-    QList<QWidget *> order{Command1};
-    for (QLineEdit *gap : Text2)
+    QList<QWidget *> order{startButton_};
+    for (QLineEdit *gap : gaps_)
         order.append(gap);
-    order +=
-        {Command9,      exitButton(),  helpButton(),  goToButton(2), goToButton(3), goToButton(4),
-         goToButton(1), goToButton(5), goToButton(6), charButton(),  Command8,      Command13};
+    order += {focusCatcher_, exitButton(),  helpButton(),  goToButton(2),
+              goToButton(3), goToButton(4), goToButton(1), goToButton(5),
+              goToButton(6), charButton(),  nextButton_,   solutionButton_};
     chainTabOrder(order);
 }
 
@@ -166,7 +167,7 @@ int Gyx6::gapNumber(const QObject *object) const
 
 QWidget *Gyx6::answerField()
 {
-    QLineEdit *gap = checkedAt(Text2, currentGap);
+    QLineEdit *gap = checkedAt(gaps_, currentGap);
     return gap->isEnabled() ? gap : nullptr;
 }
 
@@ -214,8 +215,8 @@ void Gyx6::focusMoved(QWidget *old, QWidget *now)
     }
     if (const int n = gapNumber(now); n >= 0)
         gapGotFocus(n);
-    else if (now == Command9)
-        focusCatcher();
+    else if (now == focusCatcher_)
+        catcherGotFocus();
 }
 
 void Gyx6::gapGotFocus(int tag)
@@ -225,7 +226,7 @@ void Gyx6::gapGotFocus(int tag)
     // The gap left for a button whose release never came is judged before the next one.
     judgePending();
     currentGap = tag;
-    checkedAt(Text2, currentGap)->end(false);
+    checkedAt(gaps_, currentGap)->end(false);
 }
 
 void Gyx6::judgePending()
@@ -251,7 +252,7 @@ void Gyx6::start()
     if (runState == RunState::Finished) {
         doneCount = 0;
         for (int n = 0; n < ex6GapCount; ++n) {
-            QLineEdit *gap = checkedAt(Text2, n);
+            QLineEdit *gap = checkedAt(gaps_, n);
             gap->setEnabled(true);
             nameGap(*gap, n + 1, ex6GapCount, false);
             gap->setText(checkedAt(ex6StartTexts, n));
@@ -259,14 +260,14 @@ void Gyx6::start()
     }
     answerChanged = false;
     runState = RunState::Running;
-    Command1->setEnabled(false);
+    startButton_->setEnabled(false);
     currentGap = 0;
-    checkedAt(Text2, 0)->setFocus();
+    checkedAt(gaps_, 0)->setFocus();
 }
 
 void Gyx6::check()
 {
-    switch (judgeChangedGap(answerChanged, checkedAt(Text2, currentGap)->text(),
+    switch (judgeChangedGap(answerChanged, checkedAt(gaps_, currentGap)->text(),
                             checkedAt(ex6Answers, currentGap))) {
     case GapVerdict::Unjudged:
         break;
@@ -284,16 +285,16 @@ void Gyx6::rightAnswer()
     ++doneCount;
     // A focused gap hands the focus on along the tab order as it is disabled.
     // Named first: disabling the gap moves the focus, and with it currentGap.
-    nameGap(*checkedAt(Text2, currentGap), currentGap + 1, ex6GapCount, true);
-    checkedAt(Text2, currentGap)->setEnabled(false);
+    nameGap(*checkedAt(gaps_, currentGap), currentGap + 1, ex6GapCount, true);
+    checkedAt(gaps_, currentGap)->setEnabled(false);
     if (doneCount < ex6GapCount)
         return;
     toolkit.messageBox(this, Toolkit::Icon::Information, state.msgTitle,
                        QStringLiteral("You have accomplished the exercise. Congratulations!"));
     runState = RunState::Finished;
-    Command1->setEnabled(true);
-    Command1->setFocus();
-    Command1->setText(restartCaption);
+    startButton_->setEnabled(true);
+    startButton_->setFocus();
+    startButton_->setText(restartCaption);
 }
 
 void Gyx6::wrongAnswer()
@@ -303,11 +304,11 @@ void Gyx6::wrongAnswer()
                        QStringLiteral("It is wrong. Try again."));
 }
 
-void Gyx6::focusCatcher()
+void Gyx6::catcherGotFocus()
 {
     if (doneCount >= ex6GapCount)
         return;
-    for (QLineEdit *gap : Text2)
+    for (QLineEdit *gap : gaps_)
         if (gap->isEnabled()) {
             gap->setFocus(Qt::TabFocusReason);
             return;

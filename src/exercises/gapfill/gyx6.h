@@ -18,10 +18,21 @@ class QPushButton;
 // when all of them are right.
 class Gyx6 : public ExerciseWindow
 {
+    Q_OBJECT
 public:
+    using Gaps = std::array<QLineEdit *, ex6GapCount>;
+    using Pieces = std::array<QLineEdit *, ex6PieceCount>;
+
     Gyx6(AppState &state, Toolkit &toolkit, Navigator &navigator);
     // The run's counters, for checks from outside.
     int runDoneCount() const { return doneCount; }
+
+    QPushButton *startButton() const { return startButton_; }
+    QPushButton *solutionButton() const { return solutionButton_; }
+    QPushButton *nextButton() const { return nextButton_; }
+    QPushButton *focusCatcher() const { return focusCatcher_; }
+    const Gaps &gaps() const { return gaps_; }
+    const Pieces &pieces() const { return pieces_; }
 
 protected:
     // The current gap while it is open.
@@ -45,7 +56,7 @@ private:
     void check();
     void rightAnswer();
     void wrongAnswer();
-    void focusCatcher();
+    void catcherGotFocus();
     void showForm();
     void solution();
 
@@ -63,10 +74,10 @@ private:
     // the release and with it the button's click.
     Qt::FocusReason leaveReason = Qt::OtherFocusReason;
     bool checkPending = false;
-    QPushButton *Command1 = nullptr;                // "&Start", later "&Restart"
-    QPushButton *Command13 = nullptr;               // "Sol&ution"
-    QPushButton *Command8 = nullptr;                // "&Next": the default button, under "&1"
-    QPushButton *Command9 = nullptr;                // the focus catcher, outside the visible area
-    std::array<QLineEdit *, ex6PieceCount> Text1{}; // the fixed pieces of the text
-    std::array<QLineEdit *, ex6GapCount> Text2{};   // the gaps
+    QPushButton *startButton_ = nullptr; // "&Start", later "&Restart"
+    QPushButton *solutionButton_ = nullptr;
+    QPushButton *nextButton_ = nullptr;   // the default button, under "&1"
+    QPushButton *focusCatcher_ = nullptr; // outside the visible area: Tab goes on to an open gap
+    Gaps gaps_{};
+    Pieces pieces_{}; // the fixed text between the gaps
 };
