@@ -45,7 +45,7 @@ class Session:
 
     def expect(self, *titles):
         expected = sorted(titles)
-        wait_for(lambda: self.windows()[0] == expected, 10, f"windows {expected}")
+        wait_for(lambda: self.windows()[0] == expected, 30, f"windows {expected}")
         shown, boxes, _ = self.windows()
         assert not boxes, f"unexpected message boxes {boxes}"
         assert shown == expected, f"windows {shown}, expected {expected}"
@@ -65,7 +65,7 @@ class Session:
                 self.desk.key("Tab")
             self.desk.key("Return")
             try:
-                window = wait_for(lambda: self.desk.find(CAPTIONS[number]), 5, CAPTIONS[number])
+                window = wait_for(lambda: self.desk.find(CAPTIONS[number]), 15, CAPTIONS[number])
             except AssertionError:
                 continue
             self.desk.activate(window)

@@ -172,8 +172,18 @@ class Program:
         self.log = tempfile.TemporaryFile(mode="w+")
         self.process = subprocess.Popen([path], env=desktop.env(QT_QPA_PLATFORM="xcb"),
                                         stdout=self.log, stderr=subprocess.STDOUT)
-        wait_for(lambda: desktop.find(MENU) and desktop.find(BACKGROUND), 20,
-                 "the menu and the background")
+        try:
+            # A first start in a sanitizer build on a busy two-core machine takes its time.
+            wait_for(lambda: self.owns(desktop.find(MENU)) and self.owns(desktop.find(BACKGROUND)),
+                     90, "the menu and the background")
+        except AssertionError:
+            self.stop()
+            raise
+
+    def owns(self, window):
+        """A window of this run, not of one that went before it."""
+        pid = self.desktop.prop(window, "_NET_WM_PID") if window else None
+        return bool(pid) and pid[0] == self.process.pid
 
     def running(self):
         return self.process.poll() is None
