@@ -63,6 +63,7 @@ struct FrameLayout
 // chart, the Options / On Top menu, and Enter pressing the default Next button.
 class ExerciseWindow : public QMainWindow
 {
+    Q_OBJECT
 public:
     ExerciseWindow(AppState &state, Toolkit &toolkit, Navigator &navigator,
                    const FrameLayout &layout);
