@@ -21,7 +21,7 @@ inline const QString vegeEnd = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the\"Restart\" "
     "button.");
 
-// The drill window opened as the menu opens it, with its controls by name and the material
+// The drill window opened as the menu opens it, with its controls by role and the material
 // to recognise the item on show and know its answer.
 struct Drill
 {
@@ -44,31 +44,61 @@ struct Drill
     {
         return findControl<Control>(window, name);
     }
-    QLineEdit *field(const char *name) const { return find<QLineEdit>(name); }
-    QLabel *label(const char *name) const { return find<QLabel>(name); }
-    QPushButton *button(const char *name) const { return find<QPushButton>(name); }
+    QPushButton *startButton() const { return find<QPushButton>("Command1"); }
+    QPushButton *nextButton() const { return find<QPushButton>("Command2"); }
+    QPushButton *solutionButton() const { return find<QPushButton>("Command8"); }
+    QPushButton *plusButton() const { return find<QPushButton>("Plus"); }
+    QPushButton *goToButton(int exercise) const { return window->goToButton(exercise); }
+    QPushButton *charButton() const { return window->charButton(); }
+    QPushButton *helpButton() const { return window->helpButton(); }
+    QLabel *instructionLabel() const { return find<QLabel>("Label2"); }
     QPlainTextEdit *transcript() const { return find<QPlainTextEdit>("Text4"); }
-
-    void click(const char *name) const { ::click(button(name)); }
-    // Types after what the field holds, then presses Enter in it.
-    void enter(const char *name, const QString &typed) const
+    QLabel *speakerLabel() const { return find<QLabel>("Label7"); }
+    QLabel *questionLabel() const { return find<QLabel>("Label3"); }
+    QLabel *bracketLabel() const { return find<QLabel>("Label6"); }
+    QLabel *plusHintLabel() const { return find<QLabel>("Label1"); }
+    // The answer field of exercises 2 and 4.
+    QLineEdit *answerLine() const { return find<QLineEdit>("Text1"); }
+    // The three fields of exercise 3 that read as one sentence.
+    QLineEdit *gapBeforeField() const { return find<QLineEdit>("Text3"); }
+    QLineEdit *verbField() const { return find<QLineEdit>("Text2"); }
+    QLineEdit *gapAfterField() const { return find<QLineEdit>("Text5"); }
+    QList<QLineEdit *> verbSentence() const
     {
-        typeText(field(name), typed);
-        QTest::keyClick(field(name), Qt::Key_Return);
+        return {gapBeforeField(), verbField(), gapAfterField()};
     }
-    // The answer of the exercise on show: after the space of Text1, or in place of the verb.
+    // What shows the item of exercises 2 and 4.
+    QList<QLabel *> itemLabels() const { return {questionLabel(), bracketLabel(), speakerLabel()}; }
+    // The answer field of the exercise on show.
+    QLineEdit *answerField() const
+    {
+        return app.state.exerciseMode == 3 ? verbField() : answerLine();
+    }
+    Picture *personPicture(int person) const
+    {
+        return find<Picture>(QStringLiteral("Image1(%1)").arg(person));
+    }
+
+    // Types after what the field holds, then presses Enter in it.
+    static void enter(QLineEdit *field, const QString &typed)
+    {
+        typeText(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    // The answer of the exercise on show: after the space of the answer line, or in place of
+    // the verb.
     void answer(const QString &typed) const
     {
         if (app.state.exerciseMode == 3)
-            field("Text2")->clear();
-        enter(app.state.exerciseMode == 3 ? "Text2" : "Text1", typed);
+            verbField()->clear();
+        enter(answerField(), typed);
     }
     // Start with the draws scripted to land on the item (and in exercise 3 Plus on the
     // person); false when they did not.
     bool startOn(int item, int person = 0)
     {
         app.toolkit.script(person ? QList<int>{item, person} : QList<int>{item});
-        click("Command1");
+        click(startButton());
         return shownItem() == item && (!person || shownPerson() == person);
     }
 
@@ -77,15 +107,15 @@ struct Drill
     {
         if (app.state.exerciseMode == 3)
             return shownVerbItem();
-        const QString shown = label("Label3")->text().trimmed();
+        const QString shown = questionLabel()->text().trimmed();
         return int(app.state.exerciseMode == 2 ? questions.indexOf(shown)
                                                : directSentences.indexOf(shown));
     }
     int shownVerbItem() const
     {
-        const QString before = field("Text3")->text();
-        const QString verb = field("Text2")->text();
-        const QString after = field("Text5")->text();
+        const QString before = gapBeforeField()->text();
+        const QString verb = verbField()->text();
+        const QString after = gapAfterField()->text();
         for (int i = 0; i < ex3ItemCount; ++i) {
             if (verb == verbs[i] && (before == gapBefore[i] || before == plusGapBefore[i]) &&
                 (after == gapAfter[i] || after == plusGapAfter[i]))
@@ -93,16 +123,12 @@ struct Drill
         }
         return -1;
     }
-    Picture *picture(int person) const
-    {
-        return find<Picture>(QStringLiteral("Image1(%1)").arg(person));
-    }
     // The person whose picture shows, -1 for none, -2 for more than one.
     int shownPerson() const
     {
         int shown = -1;
         for (int person = 0; person <= 5; ++person) {
-            if (!picture(person)->isHidden())
+            if (!personPicture(person)->isHidden())
                 shown = shown == -1 ? person : -2;
         }
         return shown;

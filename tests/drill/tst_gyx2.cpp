@@ -58,21 +58,21 @@ void TestGyx2::layoutAtOpening()
     QFETCH(int, exercise);
     QFETCH(QString, instruction);
     Drill drill(exercise);
-    QCOMPARE(drill.label("Label2")->text(), instruction);
-    QCOMPARE(shown(drill.field("Text1")), exercise != 3);
-    for (const char *name : {"Text3", "Text2", "Text5"}) {
-        QCOMPARE(shown(drill.field(name)), exercise == 3);
-        QCOMPARE(drill.field(name)->text(), QString());
+    QCOMPARE(drill.instructionLabel()->text(), instruction);
+    QCOMPARE(shown(drill.answerLine()), exercise != 3);
+    for (QLineEdit *field : drill.verbSentence()) {
+        QCOMPARE(shown(field), exercise == 3);
+        QCOMPARE(field->text(), QString());
     }
-    for (const char *name : {"Label3", "Label6", "Label7"})
-        QCOMPARE(drill.label(name)->text(), QString());
+    for (QLabel *label : drill.itemLabels())
+        QCOMPARE(label->text(), QString());
     QCOMPARE(drill.shownPerson(), -1);
-    QVERIFY(shown(drill.label("Label1")));
-    QVERIFY(shown(drill.button("Plus")));
-    QVERIFY(!drill.button("Command2")->isEnabled());
-    QVERIFY(drill.button("Command1")->isEnabled());
-    QCOMPARE(drill.button("Command1")->text(), QStringLiteral("&Start"));
-    QVERIFY(drill.field("Text3")->isReadOnly() && drill.field("Text5")->isReadOnly());
+    QVERIFY(shown(drill.plusHintLabel()));
+    QVERIFY(shown(drill.plusButton()));
+    QVERIFY(!drill.nextButton()->isEnabled());
+    QVERIFY(drill.startButton()->isEnabled());
+    QCOMPARE(drill.startButton()->text(), QStringLiteral("&Start"));
+    QVERIFY(drill.gapBeforeField()->isReadOnly() && drill.gapAfterField()->isReadOnly());
     QVERIFY(!drill.transcript()->isReadOnly());
 }
 
@@ -106,41 +106,39 @@ void TestGyx2::changeInPlace()
     QVERIFY(drill.startOn(0));
     drill.answer(drill.rightAnswer(0));
     if (afterPlus)
-        drill.click("Plus");
+        click(drill.plusButton());
 
-    const char *goTo[] = {"",          "Command5",  "Command6", "Command7",
-                          "Command10", "Command11", "Command12"};
-    drill.click(goTo[to]);
+    click(drill.goToButton(to));
     QCOMPARE(drill.app.shell.exerciseWindow(), drill.window);
     QCOMPARE(drill.app.state.exerciseMode, to);
     QCOMPARE(drill.window->windowTitle(),
              drill.app.state.msgTitle + QStringLiteral(": %1").arg(to));
-    QCOMPARE(drill.label("Label2")->text(), instruction);
+    QCOMPARE(drill.instructionLabel()->text(), instruction);
     for (int n = 1; n <= 6; ++n)
         QCOMPARE(drill.window->goToButton(n)->isEnabled(), n != to);
-    QCOMPARE(QApplication::focusWidget(), drill.button("Command1"));
-    QVERIFY(drill.button("Command1")->isEnabled());
-    QVERIFY(drill.button("Command2")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), drill.startButton());
+    QVERIFY(drill.startButton()->isEnabled());
+    QVERIFY(drill.nextButton()->isEnabled());
     QCOMPARE(drill.transcript()->toPlainText(), QString());
-    for (const char *name : {"Label3", "Label6", "Label7"})
-        QCOMPARE(drill.label(name)->text(), QString());
-    QVERIFY(shown(drill.button("Plus")));
-    QCOMPARE(shown(drill.label("Label1")), !afterPlus);
-    QCOMPARE(shown(drill.label("Label7")), to != 2);
-    QCOMPARE(shown(drill.field("Text1")), to != 3);
-    for (const char *name : {"Text3", "Text2", "Text5"})
-        QCOMPARE(shown(drill.field(name)), to == 3);
+    for (QLabel *label : drill.itemLabels())
+        QCOMPARE(label->text(), QString());
+    QVERIFY(shown(drill.plusButton()));
+    QCOMPARE(shown(drill.plusHintLabel()), !afterPlus);
+    QCOMPARE(shown(drill.speakerLabel()), to != 2);
+    QCOMPARE(shown(drill.answerLine()), to != 3);
+    for (QLineEdit *field : drill.verbSentence())
+        QCOMPARE(shown(field), to == 3);
     if (to != 3)
         QCOMPARE(drill.shownPerson(), -1);
 
     // Start runs the normal variant afresh, and brings Label1 back in exercise 3.
     QVERIFY(drill.startOn(1));
-    QVERIFY(shown(drill.button("Plus")));
-    QCOMPARE(shown(drill.label("Label1")), !afterPlus || to == 3);
+    QVERIFY(shown(drill.plusButton()));
+    QCOMPARE(shown(drill.plusHintLabel()), !afterPlus || to == 3);
     if (to == 3)
         QCOMPARE(drill.shownPerson(), fixedPerson(1));
     else
-        QVERIFY(drill.label("Label3")->text().startsWith(QStringLiteral("  ")));
+        QVERIFY(drill.questionLabel()->text().startsWith(QStringLiteral("  ")));
     const QString line =
         to == 3 ? QStringLiteral("Milyen szendvicset esztek?") : drill.rightAnswer(1);
     drill.answer(drill.rightAnswer(1));
@@ -150,19 +148,19 @@ void TestGyx2::changeInPlace()
 void TestGyx2::changeAndBackKeepsTheAnswer()
 {
     Drill drill(2);
-    drill.click("Command1");
-    typeText(drill.field("Text1"), QStringLiteral("Félig"));
-    drill.click("Command7");
-    drill.click("Command6");
-    QCOMPARE(drill.field("Text1")->text(), QStringLiteral(" Félig"));
-    QVERIFY(shown(drill.field("Text1")));
+    click(drill.startButton());
+    typeText(drill.answerLine(), QStringLiteral("Félig"));
+    click(drill.goToButton(3));
+    click(drill.goToButton(2));
+    QCOMPARE(drill.answerLine()->text(), QStringLiteral(" Félig"));
+    QVERIFY(shown(drill.answerLine()));
 }
 
 void TestGyx2::otherGoToButtonsLeave()
 {
     Drill drill(3);
     QPointer<Gyx2> window = drill.window;
-    drill.click("Command11");
+    click(drill.goToButton(5));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
     QVERIFY(dynamic_cast<Gyx5 *>(drill.app.shell.exerciseWindow()));
@@ -172,11 +170,11 @@ void TestGyx2::focusFollowsTheExercise_data()
 {
     QTest::addColumn<int>("opened");
     QTest::addColumn<int>("changedTo");
-    QTest::addColumn<QString>("field");
-    QTest::newRow("2") << 2 << 0 << "Text1";
-    QTest::newRow("3") << 3 << 0 << "Text2";
-    QTest::newRow("2 changed to 3") << 2 << 3 << "Text2";
-    QTest::newRow("3 changed to 4") << 3 << 4 << "Text1";
+    QTest::addColumn<bool>("onVerb");
+    QTest::newRow("2") << 2 << 0 << false;
+    QTest::newRow("3") << 3 << 0 << true;
+    QTest::newRow("2 changed to 3") << 2 << 3 << true;
+    QTest::newRow("3 changed to 4") << 3 << 4 << false;
 }
 
 // Help and Char give the focus back to the answer field of the exercise on show.
@@ -184,16 +182,16 @@ void TestGyx2::focusFollowsTheExercise()
 {
     QFETCH(int, opened);
     QFETCH(int, changedTo);
-    QFETCH(QString, field);
+    QFETCH(bool, onVerb);
     Drill drill(opened);
     drill.window->show();
     QVERIFY(QTest::qWaitForWindowActive(drill.window));
     if (changedTo)
         drill.window->goToButton(changedTo)->click();
-    drill.click("Command9");
-    QCOMPARE(QApplication::focusWidget(), drill.field(qPrintable(field)));
-    drill.click("Command4");
-    QCOMPARE(QApplication::focusWidget(), drill.field(qPrintable(field)));
+    click(drill.charButton());
+    QCOMPARE(QApplication::focusWidget(), onVerb ? drill.verbField() : drill.answerLine());
+    click(drill.helpButton());
+    QCOMPARE(QApplication::focusWidget(), onVerb ? drill.verbField() : drill.answerLine());
 }
 
 // Both answer fields translate the punctuation keys; the transcript does not. The caret
@@ -203,27 +201,27 @@ void TestGyx2::keysAndCaret()
     Drill drill(2);
     drill.window->show();
     QVERIFY(QTest::qWaitForWindowActive(drill.window));
-    typeText(drill.field("Text1"), QStringLiteral("0[]'\\"));
-    QCOMPARE(drill.field("Text1")->text(), QStringLiteral("öőúáű"));
+    typeText(drill.answerLine(), QStringLiteral("0[]'\\"));
+    QCOMPARE(drill.answerLine()->text(), QStringLiteral("öőúáű"));
     typeText(drill.transcript(), QStringLiteral("0'"));
     QCOMPARE(drill.transcript()->toPlainText(), QStringLiteral("0'"));
 
-    drill.field("Text1")->setText(QStringLiteral("Vonattal"));
-    drill.field("Text1")->setCursorPosition(2);
+    drill.answerLine()->setText(QStringLiteral("Vonattal"));
+    drill.answerLine()->setCursorPosition(2);
     drill.transcript()->setFocus();
     QTest::keyClick(drill.transcript(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), drill.field("Text1"));
-    QVERIFY(!drill.field("Text1")->hasSelectedText());
-    QCOMPARE(drill.field("Text1")->cursorPosition(), 8);
+    QCOMPARE(QApplication::focusWidget(), drill.answerLine());
+    QVERIFY(!drill.answerLine()->hasSelectedText());
+    QCOMPARE(drill.answerLine()->cursorPosition(), 8);
 
-    drill.click("Command7");
-    typeText(drill.field("Text2"), QStringLiteral("k;r"));
-    QCOMPARE(drill.field("Text2")->text(), QStringLiteral("kér"));
-    drill.field("Text2")->setCursorPosition(0);
-    drill.field("Text3")->setFocus();
-    QTest::keyClick(drill.field("Text3"), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), drill.field("Text2"));
-    QCOMPARE(drill.field("Text2")->cursorPosition(), 3);
+    click(drill.goToButton(3));
+    typeText(drill.verbField(), QStringLiteral("k;r"));
+    QCOMPARE(drill.verbField()->text(), QStringLiteral("kér"));
+    drill.verbField()->setCursorPosition(0);
+    drill.gapBeforeField()->setFocus();
+    QTest::keyClick(drill.gapBeforeField(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), drill.verbField());
+    QCOMPARE(drill.verbField()->cursorPosition(), 3);
 }
 
 void TestGyx2::transcriptFollowsItsLastLine()
@@ -296,7 +294,9 @@ void TestGyx2::badExerciseMode()
         if (QPushButton *button = buttonCaptioned(window.get(), caption))
             QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(window->drillRun().itemCount(), 0);
-    QVERIFY(window->findChild<QPlainTextEdit *>("Text4")->toPlainText().isEmpty());
+    // The window's one text area is the transcript.
+    const auto *transcript = window->findChild<QPlainTextEdit *>();
+    QVERIFY(transcript && transcript->toPlainText().isEmpty());
     for (const QString &message : app.toolkit.messages())
         QVERIFY2(!message.startsWith(QStringLiteral("The correct solution")), qPrintable(message));
 }

@@ -61,14 +61,14 @@ void TestGyx2Run::wholeRunAndRestart()
     QFETCH(int, items);
     Drill drill(exercise);
     if (plus)
-        drill.click("Plus");
+        click(drill.plusButton());
     QStringList logged;
     for (int round = 0; round < 2; ++round) {
-        drill.click("Command1");
+        click(drill.startButton());
         QSet<int> asked;
         int last = -1;
         for (int n = 0; n < items; ++n) {
-            QVERIFY(drill.button("Command2")->isEnabled());
+            QVERIFY(drill.nextButton()->isEnabled());
             last = drill.shownItem();
             QVERIFY2(last >= 0 && last < items && !asked.contains(last),
                      qPrintable(QString::number(last)));
@@ -81,20 +81,20 @@ void TestGyx2Run::wholeRunAndRestart()
         drill.app.toolkit.clear();
         QCOMPARE(drill.transcriptLines(), logged);
 
-        QVERIFY(!drill.button("Command2")->isEnabled());
-        QVERIFY(drill.button("Command1")->isEnabled());
-        QCOMPARE(drill.button("Command1")->text(), QStringLiteral("&Restart"));
-        QCOMPARE(drill.field("Text1")->text(), drill.rightAnswer(last));
+        QVERIFY(!drill.nextButton()->isEnabled());
+        QVERIFY(drill.startButton()->isEnabled());
+        QCOMPARE(drill.startButton()->text(), QStringLiteral("&Restart"));
+        QCOMPARE(drill.answerLine()->text(), drill.rightAnswer(last));
         if (exercise == 2) {
-            QCOMPARE(drill.label("Label3")->text(), QString());
-            QVERIFY(drill.label("Label6")->text().startsWith(QLatin1Char('(')));
+            QCOMPARE(drill.questionLabel()->text(), QString());
+            QVERIFY(drill.bracketLabel()->text().startsWith(QLatin1Char('(')));
         } else {
             QCOMPARE(drill.shownItem(), last);
         }
 
         // Ended: Enter and Solution do nothing until Restart.
         drill.answer(QStringLiteral("x"));
-        drill.click("Command8");
+        click(drill.solutionButton());
         QCOMPARE(log(drill.app.toolkit), QStringList());
     }
 }
@@ -144,11 +144,11 @@ void TestGyx2Run::storedMaterial()
     QFETCH(QString, bracket);
     QFETCH(QString, answer);
     Drill drill(exercise);
-    drill.click("Plus");
+    click(drill.plusButton());
     QVERIFY(drill.startOn(item));
-    QCOMPARE(drill.label("Label3")->text(), QStringLiteral("  ") + sentence);
-    QCOMPARE(drill.label("Label6")->text(), bracket);
-    QCOMPARE(drill.label("Label7")->text(), speaker);
+    QCOMPARE(drill.questionLabel()->text(), QStringLiteral("  ") + sentence);
+    QCOMPARE(drill.bracketLabel()->text(), bracket);
+    QCOMPARE(drill.speakerLabel()->text(), speaker);
     drill.answer(answer);
     QCOMPARE(log(drill.app.toolkit), QStringList());
     QCOMPARE(drill.transcriptLines(), QStringList{answer});
@@ -189,7 +189,7 @@ void TestGyx2Run::acceptedAfterReminders()
     QCOMPARE(log(drill.app.toolkit), reminded ? reminders : QStringList());
     QCOMPARE(drill.transcriptLines(), QStringList{logged});
     QVERIFY(drill.shownItem() != item);
-    QCOMPARE(drill.field("Text1")->text(), QStringLiteral(" "));
+    QCOMPARE(drill.answerLine()->text(), QStringLiteral(" "));
 }
 
 void TestGyx2Run::wrongAnswers_data()
@@ -216,21 +216,21 @@ void TestGyx2Run::wrongAnswers()
     QFETCH(int, item);
     QFETCH(QString, typed);
     Drill drill(exercise);
-    drill.click("Plus");
+    click(drill.plusButton());
     QVERIFY(drill.startOn(item));
-    const QString shown = drill.label("Label3")->text();
+    const QString shown = drill.questionLabel()->text();
     drill.answer(typed);
     QCOMPARE(log(drill.app.toolkit), (QStringList{QStringLiteral("beep"), wrong(drill)}));
-    QCOMPARE(drill.field("Text1")->text(), typed);
-    QCOMPARE(drill.label("Label3")->text(), shown);
+    QCOMPARE(drill.answerLine()->text(), typed);
+    QCOMPARE(drill.questionLabel()->text(), shown);
     QCOMPARE(drill.transcript()->toPlainText(), QString());
 
-    QTest::keyClick(drill.field("Text1"), Qt::Key_Return);
+    QTest::keyClick(drill.answerLine(), Qt::Key_Return);
     QCOMPARE(log(drill.app.toolkit), (QStringList{QStringLiteral("beep"), wrong(drill),
                                                   QStringLiteral("beep"), wrong(drill)}));
 
     // The item is still the one to answer, and counts once.
-    drill.field("Text1")->clear();
+    drill.answerLine()->clear();
     drill.answer(drill.rightAnswer(item));
     QCOMPARE(drill.transcriptLines(), QStringList{drill.rightAnswer(item)});
 }
@@ -249,14 +249,14 @@ void TestGyx2Run::questionIndent()
     QFETCH(QString, laterIndent);
     Drill drill(exercise);
     drill.app.toolkit.script({0, 1, 2});
-    drill.click("Command1");
+    click(drill.startButton());
     QCOMPARE(drill.shownItem(), 0);
     const QList<QString> &shown = exercise == 2 ? drill.questions : drill.directSentences;
-    QCOMPARE(drill.label("Label3")->text(), QStringLiteral("  ") + shown[0]);
+    QCOMPARE(drill.questionLabel()->text(), QStringLiteral("  ") + shown[0]);
     drill.answer(drill.rightAnswer(0));
-    QCOMPARE(drill.label("Label3")->text(), laterIndent + shown[1]);
+    QCOMPARE(drill.questionLabel()->text(), laterIndent + shown[1]);
     drill.answer(drill.rightAnswer(1));
-    QCOMPARE(drill.label("Label3")->text(), laterIndent + shown[2]);
+    QCOMPARE(drill.questionLabel()->text(), laterIndent + shown[2]);
 }
 
 // Only while Next is enabled; the item and the learner's text stay.
@@ -265,16 +265,16 @@ void TestGyx2Run::solution()
     Drill drill(4);
     drill.window->show();
     QVERIFY(QTest::qWaitForWindowActive(drill.window));
-    drill.click("Command8");
+    click(drill.solutionButton());
     QCOMPARE(log(drill.app.toolkit), QStringList());
 
     QVERIFY(drill.startOn(6));
-    typeText(drill.field("Text1"), QStringLiteral("Gábor"));
-    drill.click("Command8");
+    typeText(drill.answerLine(), QStringLiteral("Gábor"));
+    click(drill.solutionButton());
     QCOMPARE(log(drill.app.toolkit),
              QStringList{QStringLiteral("i The correct solution is: ") + drill.rightAnswer(6)});
-    QCOMPARE(QApplication::focusWidget(), drill.field("Text1"));
-    QCOMPARE(drill.field("Text1")->text(), QStringLiteral(" Gábor"));
+    QCOMPARE(QApplication::focusWidget(), drill.answerLine());
+    QCOMPARE(drill.answerLine()->text(), QStringLiteral(" Gábor"));
     QCOMPARE(drill.shownItem(), 6);
 }
 
@@ -294,20 +294,20 @@ void TestGyx2Run::plusInTheMiddleOfARun()
     Drill drill(exercise);
     QVERIFY(drill.startOn(0));
     drill.answer(drill.rightAnswer(0));
-    drill.click("Plus");
+    click(drill.plusButton());
 
     QCOMPARE(drill.transcript()->toPlainText(), QString());
-    QCOMPARE(drill.field("Text1")->text(), QString());
-    for (const char *name : {"Label3", "Label6", "Label7"})
-        QCOMPARE(drill.label(name)->text(), QString());
-    QVERIFY(drill.label("Label1")->isHidden());
-    QVERIFY(drill.button("Plus")->isHidden());
-    QVERIFY(drill.button("Command1")->isEnabled());
-    QVERIFY(drill.button("Command2")->isEnabled());
+    QCOMPARE(drill.answerLine()->text(), QString());
+    for (QLabel *label : drill.itemLabels())
+        QCOMPARE(label->text(), QString());
+    QVERIFY(drill.plusHintLabel()->isHidden());
+    QVERIFY(drill.plusButton()->isHidden());
+    QVERIFY(drill.startButton()->isEnabled());
+    QVERIFY(drill.nextButton()->isEnabled());
 
     QVERIFY(drill.startOn(plusOnlyItem));
-    QVERIFY(drill.button("Plus")->isHidden());
-    QVERIFY(!drill.button("Command1")->isEnabled());
+    QVERIFY(drill.plusButton()->isHidden());
+    QVERIFY(!drill.startButton()->isEnabled());
     drill.answer(drill.rightAnswer(plusOnlyItem));
     QCOMPARE(drill.transcriptLines(), QStringList{drill.rightAnswer(plusOnlyItem)});
 }
@@ -330,20 +330,20 @@ void TestGyx2Run::nextAfterPlus()
     QFETCH(bool, right);
     Drill drill(exercise);
     QVERIFY(drill.startOn(3));
-    drill.click("Plus");
+    click(drill.plusButton());
     drill.answer(right ? drill.rightAnswer(3) : drill.rightAnswer(4));
     if (!right) {
         QCOMPARE(log(drill.app.toolkit), (QStringList{QStringLiteral("beep"), wrong(drill)}));
-        QVERIFY(drill.button("Command2")->isEnabled());
+        QVERIFY(drill.nextButton()->isEnabled());
         return;
     }
     QCOMPARE(log(drill.app.toolkit),
              (QStringList{QStringLiteral("beep"), QStringLiteral("x ") + vegeEnd}));
-    QVERIFY(!drill.button("Command2")->isEnabled());
-    QVERIFY(drill.button("Command1")->isEnabled());
-    QCOMPARE(drill.button("Command1")->text(), QStringLiteral("&Restart"));
-    QCOMPARE(drill.field("Text1")->text(), QString());
-    QCOMPARE(drill.label("Label3")->text(), QString());
+    QVERIFY(!drill.nextButton()->isEnabled());
+    QVERIFY(drill.startButton()->isEnabled());
+    QCOMPARE(drill.startButton()->text(), QStringLiteral("&Restart"));
+    QCOMPARE(drill.answerLine()->text(), QString());
+    QCOMPARE(drill.questionLabel()->text(), QString());
     QCOMPARE(drill.transcript()->toPlainText(), QString());
 
     // Restart runs the Plus variant.
@@ -367,12 +367,12 @@ void TestGyx2Run::nextAfterAChangeReadingPastTheList()
     QFETCH(int, item);
     QFETCH(int, to);
     Drill drill(from);
-    drill.click("Plus");
+    click(drill.plusButton());
     QVERIFY(drill.startOn(item));
     drill.window->goToButton(to)->click();
-    QVERIFY(drill.button("Command2")->isEnabled());
+    QVERIFY(drill.nextButton()->isEnabled());
     drill.answer(QStringLiteral("A vendég azt kérdezi, hogy mikor indul a vonat."));
-    drill.click("Command8");
+    click(drill.solutionButton());
     QCOMPARE(log(drill.app.toolkit), QStringList());
     QCOMPARE(drill.app.shell.exerciseWindow(), drill.window);
 
@@ -386,21 +386,23 @@ void TestGyx2Run::anySequenceKeepsAWayOn()
 {
     Drill drill(2);
     QRandomGenerator random(7);
-    const QList<const char *> buttons{"Command1", "Command2",  "Command8", "Plus",    "Command6",
-                                      "Command7", "Command10", "Command9", "Command4"};
+    const QList<QPushButton *> buttons{
+        drill.startButton(), drill.nextButton(),  drill.solutionButton(),
+        drill.plusButton(),  drill.goToButton(2), drill.goToButton(3),
+        drill.goToButton(4), drill.charButton(),  drill.helpButton()};
     for (int step = 0; step < 1500; ++step) {
         const int action = random.bounded(int(buttons.size()) + 2);
         if (action < buttons.size()) {
-            QPushButton *button = drill.button(buttons[action]);
+            QPushButton *button = buttons[action];
             if (button->isVisible() && button->isEnabled())
                 button->click();
         } else {
             const int item = drill.shownItem();
-            drill.field("Text1")->clear();
+            drill.answerLine()->clear();
             drill.answer(action == buttons.size() && item >= 0 ? drill.rightAnswer(item)
                                                                : QStringLiteral("nem"));
         }
-        QVERIFY(drill.button("Command1")->isEnabled() || drill.button("Command2")->isEnabled());
+        QVERIFY(drill.startButton()->isEnabled() || drill.nextButton()->isEnabled());
     }
     QCOMPARE(drill.app.shell.exerciseWindow(), drill.window);
 }

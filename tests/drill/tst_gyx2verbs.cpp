@@ -9,8 +9,8 @@ namespace {
 
 QString question(const Drill &drill)
 {
-    return drill.field("Text3")->text() + drill.field("Text2")->text() +
-           drill.field("Text5")->text();
+    return drill.gapBeforeField()->text() + drill.verbField()->text() +
+           drill.gapAfterField()->text();
 }
 } // namespace
 
@@ -48,8 +48,8 @@ void TestGyx2Verbs::wholeRunAndRestart()
     QFETCH(int, items);
     Drill drill(3);
     if (plus)
-        drill.click("Plus");
-    drill.click("Command1");
+        click(drill.plusButton());
+    click(drill.startButton());
     QSet<int> asked;
     QSet<int> persons;
     QStringList completed;
@@ -64,7 +64,7 @@ void TestGyx2Verbs::wholeRunAndRestart()
             QCOMPARE(person, fixedPerson(item));
         persons.insert(person);
         const QString answer = drill.rightAnswer(item);
-        completed.append(drill.field("Text3")->text() + answer + drill.field("Text5")->text());
+        completed.append(drill.gapBeforeField()->text() + answer + drill.gapAfterField()->text());
         drill.answer(answer);
     }
     QCOMPARE(log(drill.app.toolkit),
@@ -72,18 +72,19 @@ void TestGyx2Verbs::wholeRunAndRestart()
     QCOMPARE(drill.transcriptLines(), completed);
     if (plus)
         QCOMPARE(persons.size(), 5);
-    for (const char *name : {"Text1", "Text2", "Text3", "Text5"})
-        QCOMPARE(drill.field(name)->text(), QString());
-    QCOMPARE(drill.label("Label3")->text(), QString());
+    for (QLineEdit *field :
+         {drill.answerLine(), drill.verbField(), drill.gapBeforeField(), drill.gapAfterField()})
+        QCOMPARE(field->text(), QString());
+    QCOMPARE(drill.questionLabel()->text(), QString());
     QCOMPARE(drill.shownPerson(), -1);
-    QVERIFY(!drill.button("Command2")->isEnabled());
-    QCOMPARE(drill.button("Command1")->text(), QStringLiteral("&Restart"));
+    QVERIFY(!drill.nextButton()->isEnabled());
+    QCOMPARE(drill.startButton()->text(), QStringLiteral("&Restart"));
 
-    drill.click("Command1");
+    click(drill.startButton());
     const int item = drill.shownItem();
     QVERIFY(item >= 0);
     const QString line =
-        drill.field("Text3")->text() + drill.rightAnswer(item) + drill.field("Text5")->text();
+        drill.gapBeforeField()->text() + drill.rightAnswer(item) + drill.gapAfterField()->text();
     drill.answer(drill.rightAnswer(item));
     QCOMPARE(drill.transcriptLines(), plus ? QStringList{line} : completed + QStringList{line});
 }
@@ -139,16 +140,16 @@ void TestGyx2Verbs::itemOnShow()
     drill.window->show();
     QVERIFY(QTest::qWaitForWindowActive(drill.window));
     if (plus)
-        drill.click("Plus");
+        click(drill.plusButton());
     QVERIFY(drill.startOn(item, plus ? person : 0));
-    QCOMPARE(drill.field("Text3")->text(), before);
-    QCOMPARE(drill.field("Text2")->text(), verb);
-    QCOMPARE(drill.field("Text5")->text(), after);
+    QCOMPARE(drill.gapBeforeField()->text(), before);
+    QCOMPARE(drill.verbField()->text(), verb);
+    QCOMPARE(drill.gapAfterField()->text(), after);
     QCOMPARE(drill.shownPerson(), person);
-    QCOMPARE(QApplication::focusWidget(), drill.field("Text2"));
-    QCOMPARE(drill.field("Text2")->cursorPosition(), verb.size());
-    QVERIFY(drill.field("Text1")->isHidden());
-    QCOMPARE(drill.label("Label1")->isHidden(), plus);
+    QCOMPARE(QApplication::focusWidget(), drill.verbField());
+    QCOMPARE(drill.verbField()->cursorPosition(), verb.size());
+    QVERIFY(drill.answerLine()->isHidden());
+    QCOMPARE(drill.plusHintLabel()->isHidden(), plus);
 }
 
 void TestGyx2Verbs::judging_data()
@@ -200,11 +201,11 @@ void TestGyx2Verbs::judging()
     drill.window->show();
     QVERIFY(QTest::qWaitForWindowActive(drill.window));
     if (plus)
-        drill.click("Plus");
+        click(drill.plusButton());
     QVERIFY(drill.startOn(item, person));
     const int shownPerson = drill.shownPerson();
     // As a real message box would, it takes the focus while it is open.
-    drill.app.toolkit.whileMessageShown = [&] { drill.button("Command8")->setFocus(); };
+    drill.app.toolkit.whileMessageShown = [&] { drill.solutionButton()->setFocus(); };
     drill.answer(typed);
     if (!logged.isEmpty()) {
         QCOMPARE(log(drill.app.toolkit), QStringList());
@@ -215,10 +216,10 @@ void TestGyx2Verbs::judging()
     QCOMPARE(
         log(drill.app.toolkit),
         (QStringList{QStringLiteral("beep"), QStringLiteral("! ") + drill.app.state.msgWrong}));
-    QCOMPARE(drill.field("Text2")->text(), typed);
+    QCOMPARE(drill.verbField()->text(), typed);
     QCOMPARE(drill.transcript()->toPlainText(), QString());
     QCOMPARE(drill.shownPerson(), shownPerson);
-    QCOMPARE(QApplication::focusWidget(), drill.field("Text2"));
+    QCOMPARE(QApplication::focusWidget(), drill.verbField());
 }
 
 // In Plus the person is drawn once per item: wrong answers and Solution keep it, and so
@@ -228,18 +229,18 @@ void TestGyx2Verbs::personStaysWithTheItem()
     Drill drill(3);
     drill.window->show();
     QVERIFY(QTest::qWaitForWindowActive(drill.window));
-    drill.click("Plus");
+    click(drill.plusButton());
     QVERIFY(drill.startOn(37, 3));
     const QString solution = QStringLiteral("i The correct solution is: játsszuk");
-    drill.click("Command8");
+    click(drill.solutionButton());
     drill.answer(QStringLiteral("játszuk"));
-    drill.click("Command8");
+    click(drill.solutionButton());
     QCOMPARE(log(drill.app.toolkit),
              (QStringList{solution, QStringLiteral("beep"),
                           QStringLiteral("! ") + drill.app.state.msgWrong, solution}));
-    QCOMPARE(QApplication::focusWidget(), drill.field("Text2"));
+    QCOMPARE(QApplication::focusWidget(), drill.verbField());
     QCOMPARE(drill.shownPerson(), 3);
-    QCOMPARE(drill.field("Text2")->text(), QStringLiteral("játszuk"));
+    QCOMPARE(drill.verbField()->text(), QStringLiteral("játszuk"));
     drill.app.toolkit.clear();
     drill.answer(QStringLiteral("játsszuk"));
     QCOMPARE(log(drill.app.toolkit), QStringList());
@@ -252,14 +253,14 @@ void TestGyx2Verbs::plusAfterANormalItem()
 {
     Drill drill(3);
     QVERIFY(drill.startOn(4));
-    drill.click("Command8");
+    click(drill.solutionButton());
     QCOMPARE(log(drill.app.toolkit),
              QStringList{QStringLiteral("i The correct solution is: választjuk")});
     drill.app.toolkit.clear();
-    drill.click("Plus");
+    click(drill.plusButton());
     QCOMPARE(drill.shownPerson(), -1);
-    for (const char *name : {"Text2", "Text3", "Text5"})
-        QCOMPARE(drill.field(name)->text(), QString());
+    for (QLineEdit *field : drill.verbSentence())
+        QCOMPARE(field->text(), QString());
     drill.answer(QStringLiteral("választjuk"));
     QCOMPARE(
         log(drill.app.toolkit),
@@ -267,7 +268,7 @@ void TestGyx2Verbs::plusAfterANormalItem()
 
     // The Plus run starts afresh, transcript empty, Label1 gone until a normal run.
     QVERIFY(drill.startOn(40, 2));
-    QVERIFY(drill.label("Label1")->isHidden());
+    QVERIFY(drill.plusHintLabel()->isHidden());
     drill.answer(QStringLiteral("küld"));
     QCOMPARE(drill.transcriptLines(), QStringList{QStringLiteral("Hány csomagot küld haza?")});
 }

@@ -65,7 +65,7 @@ QString captionSuffix(int exercise)
     return QStringLiteral(": %1").arg(exercise);
 }
 
-// The instruction in Label2: the longer wording at opening, the shorter after a change.
+// The instruction: the longer wording at opening, the shorter after a change.
 QString instructionAtOpening(int exercise)
 {
     switch (exercise) {
@@ -124,98 +124,99 @@ void Gyx2::buildArea()
         new Picture(area(), "corner", QStringLiteral("Decoration"), QStringLiteral("corner.svg"));
     corner->setGeometry(twRect(0, 0, 480, 480));
 
-    Command1 =
+    startButton =
         makeButton(area(), "Command1", QStringLiteral("&Start"), twRect(0, 0, 1215, 495), sans975);
-    Command8 = makeButton(area(), "Command8", QStringLiteral("So&lution"),
-                          twRect(2280, 0, 1215, 495), sans975);
+    solutionButton = makeButton(area(), "Command8", QStringLiteral("So&lution"),
+                                twRect(2280, 0, 1215, 495), sans975);
 
     // As wide as the transcript below: the longest instruction needs more than 6615 twips
     // in the substitute font.
-    Label2 = makeLabel(area(), "Label2", QString(), twRect(240, 600, 8775, 375), arial12);
-    setColours(Label2, transparent, white);
+    instructionLabel = makeLabel(area(), "Label2", QString(), twRect(240, 600, 8775, 375), arial12);
+    setColours(instructionLabel, transparent, white);
 
-    Text4 = setUpTextArea(new Transcript(area()), "Text4", QStringLiteral("Transcript"),
-                          twRect(240, 960, 8775, 2175), serif12);
-    setColours(Text4, QColor(0xC0, 0xFF, 0xC0), black);
-    Text4->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    Text4->setTabChangesFocus(true);
+    transcript = setUpTextArea(new Transcript(area()), "Text4", QStringLiteral("Transcript"),
+                               twRect(240, 960, 8775, 2175), serif12);
+    setColours(transcript, QColor(0xC0, 0xFF, 0xC0), black);
+    transcript->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    transcript->setTabChangesFocus(true);
 
-    Label7 = makeLabel(area(), "Label7", QString(), twRect(120, 3360, 1695, 375), sans12,
-                       Qt::AlignHCenter);
-    Label3 = makeLabel(area(), "Label3", QString(), twRect(1800, 3360, 6135, 375), serif12);
-    Label6 = makeLabel(area(), "Label6", QString(), twRect(6960, 3360, 2175, 375), sans12,
-                       Qt::AlignHCenter);
-    for (QLabel *label : {Label7, Label3, Label6})
+    speakerLabel = makeLabel(area(), "Label7", QString(), twRect(120, 3360, 1695, 375), sans12,
+                             Qt::AlignHCenter);
+    questionLabel = makeLabel(area(), "Label3", QString(), twRect(1800, 3360, 6135, 375), serif12);
+    bracketLabel = makeLabel(area(), "Label6", QString(), twRect(6960, 3360, 2175, 375), sans12,
+                             Qt::AlignHCenter);
+    for (QLabel *label : {speakerLabel, questionLabel, bracketLabel})
         setColours(label, transparent, white);
 
-    Text1 = makeLineEdit(area(), "Text1", QStringLiteral("Answer"), twRect(240, 3960, 8895, 405),
-                         serif12, Qt::AlignHCenter);
-    setColours(Text1, white, black);
-    Text3 = makeLineEdit(area(), "Text3", QStringLiteral("Question before the gap"),
-                         twRect(600, 3960, 3615, 435), arial135, Qt::AlignRight);
-    Text3->setReadOnly(true);
-    Text2 = makeLineEdit(area(), "Text2", QStringLiteral("Verb"), twRect(4200, 3960, 1815, 435),
-                         arial135, Qt::AlignHCenter);
-    setColours(Text2, QColor(0xFF, 0x00, 0x00), white);
-    Text5 = makeLineEdit(area(), "Text5", QStringLiteral("Question after the gap"),
-                         twRect(6000, 3960, 2655, 435), arial135, Qt::AlignLeft);
-    Text5->setReadOnly(true);
-    for (QLineEdit *field : {Text3, Text5})
+    answerLine = makeLineEdit(area(), "Text1", QStringLiteral("Answer"),
+                              twRect(240, 3960, 8895, 405), serif12, Qt::AlignHCenter);
+    setColours(answerLine, white, black);
+    gapBeforeField = makeLineEdit(area(), "Text3", QStringLiteral("Question before the gap"),
+                                  twRect(600, 3960, 3615, 435), arial135, Qt::AlignRight);
+    gapBeforeField->setReadOnly(true);
+    verbField = makeLineEdit(area(), "Text2", QStringLiteral("Verb"), twRect(4200, 3960, 1815, 435),
+                             arial135, Qt::AlignHCenter);
+    setColours(verbField, QColor(0xFF, 0x00, 0x00), white);
+    gapAfterField = makeLineEdit(area(), "Text5", QStringLiteral("Question after the gap"),
+                                 twRect(6000, 3960, 2655, 435), arial135, Qt::AlignLeft);
+    gapAfterField->setReadOnly(true);
+    for (QLineEdit *field : {gapBeforeField, gapAfterField})
         setColours(field, white, black);
-    for (QLineEdit *field : {Text1, Text2}) {
+    for (QLineEdit *field : {answerLine, verbField}) {
         KeyMapper::install(field, MapKey);
         keepCaretAtEnd(*field);
     }
 
-    Command2 = makeButton(area(), "Command2", QStringLiteral("&Next"),
-                          twRect(4080, 4440, 1215, 495), sans975);
-    Command2->setEnabled(false);
-    setDefaultButton(Command2);
+    nextButton = makeButton(area(), "Command2", QStringLiteral("&Next"),
+                            twRect(4080, 4440, 1215, 495), sans975);
+    nextButton->setEnabled(false);
+    setDefaultButton(nextButton);
 
     // All in one place below the question; at most one is shown.
-    for (int i = 0; i < int(Image1.size()); ++i) {
-        Image1[i] = new Picture(area(), arrayName("Image1", i).constData(), personDescription(i),
-                                personArtwork(i));
-        Image1[i]->setGeometry(twRect(1080, 4560, 630, 645));
-        Image1[i]->setBorder(true);
-        Image1[i]->hide();
+    for (int i = 0; i < int(personPictures.size()); ++i) {
+        personPictures[i] = new Picture(area(), arrayName("Image1", i).constData(),
+                                        personDescription(i), personArtwork(i));
+        personPictures[i]->setGeometry(twRect(1080, 4560, 630, 645));
+        personPictures[i]->setBorder(true);
+        personPictures[i]->hide();
     }
 
-    Label1 = makeLabel(area(), "Label1",
-                       QStringLiteral("If you want to practise with an extended variant of the "
-                                      "selected exercise, click the \"Plus\" button."),
-                       twRect(3120, 4920, 5055, 615), sans975, Qt::AlignHCenter);
-    setColours(Label1, QColor(0x00, 0x00, 0x40), QColor(0xFF, 0xFF, 0xC0));
-    setSingleBorder(Label1);
-    Plus =
+    plusHintLabel =
+        makeLabel(area(), "Label1",
+                  QStringLiteral("If you want to practise with an extended variant of the "
+                                 "selected exercise, click the \"Plus\" button."),
+                  twRect(3120, 4920, 5055, 615), sans975, Qt::AlignHCenter);
+    setColours(plusHintLabel, QColor(0x00, 0x00, 0x40), QColor(0xFF, 0xFF, 0xC0));
+    setSingleBorder(plusHintLabel);
+    plusButton =
         makeButton(area(), "Plus", QStringLiteral("&Plus"), twRect(8160, 4920, 975, 495), sans975);
 
-    connect(Command1, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
-    connect(Command2, &QPushButton::clicked, this, [this] { guarded([&] { next(); }); });
-    connect(Command8, &QPushButton::clicked, this, [this] { guarded([&] { solution(); }); });
-    connect(Plus, &QPushButton::clicked, this, [this] { guarded([&] { plus(); }); });
+    connect(startButton, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
+    connect(nextButton, &QPushButton::clicked, this, [this] { guarded([&] { next(); }); });
+    connect(solutionButton, &QPushButton::clicked, this, [this] { guarded([&] { solution(); }); });
+    connect(plusButton, &QPushButton::clicked, this, [this] { guarded([&] { plus(); }); });
     // The last line of the transcript stays in view.
-    connect(Text4, &QPlainTextEdit::textChanged, this,
-            [this] { guarded([&] { Text4->moveCursor(QTextCursor::End); }); });
+    connect(transcript, &QPlainTextEdit::textChanged, this,
+            [this] { guarded([&] { transcript->moveCursor(QTextCursor::End); }); });
 }
 
 void Gyx2::showLayoutAtOpening()
 {
     const bool verbDrill = run.exerciseMode() == 3;
-    Label2->setText(instructionAtOpening(run.exerciseMode()));
-    Text1->setVisible(!verbDrill);
-    for (QLineEdit *field : {Text3, Text2, Text5})
+    instructionLabel->setText(instructionAtOpening(run.exerciseMode()));
+    answerLine->setVisible(!verbDrill);
+    for (QLineEdit *field : {gapBeforeField, verbField, gapAfterField})
         field->setVisible(verbDrill);
 }
 
 QWidget *Gyx2::answerField()
 {
-    return answerLine();
+    return currentAnswer();
 }
 
-QLineEdit *Gyx2::answerLine() const
+QLineEdit *Gyx2::currentAnswer() const
 {
-    return run.exerciseMode() == 3 ? Text2 : Text1;
+    return run.exerciseMode() == 3 ? verbField : answerLine;
 }
 
 void Gyx2::goTo(int exercise)
@@ -242,14 +243,14 @@ Gyx2::Buttons Gyx2::buttonsFor(DrillRun::RunState runState)
 
 void Gyx2::showNextButton()
 {
-    Command2->setEnabled(buttonsFor(run.state()).next);
+    nextButton->setEnabled(buttonsFor(run.state()).next);
 }
 
 void Gyx2::showStartButton()
 {
-    Command1->setEnabled(buttonsFor(run.state()).start);
+    startButton->setEnabled(buttonsFor(run.state()).start);
     if (run.hasEnded())
-        Command1->setText(QStringLiteral("&Restart"));
+        startButton->setText(QStringLiteral("&Restart"));
 }
 
 void Gyx2::start()
@@ -258,15 +259,15 @@ void Gyx2::start()
     run.start();
     showNextButton();
     if (verbDrill && run.plusMode() == 1)
-        Text4->clear();
+        transcript->clear();
     pickItem();
     if (run.plusMode() == 0) {
-        Plus->show();
+        plusButton->show();
         if (verbDrill) {
-            Label1->show();
-            for (QLineEdit *field : {Text2, Text3, Text5})
+            plusHintLabel->show();
+            for (QLineEdit *field : {verbField, gapBeforeField, gapAfterField})
                 field->show();
-            Text1->hide();
+            answerLine->hide();
         }
     }
     answerField()->setFocus();
@@ -279,37 +280,38 @@ void Gyx2::pickItem()
         toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle, endOfRunText);
         showNextButton();
         showStartButton();
-        Command1->setFocus();
+        startButton->setFocus();
         return;
     }
     const int i = run.itemIndex();
     switch (run.exerciseMode()) {
     case 2:
-        Text1->setText(QStringLiteral(" "));
-        Label3->setText(QStringLiteral("  ") + checkedAt(run.ex2Questions(), i));
-        Label6->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords(), i) +
-                        QStringLiteral(")"));
+        answerLine->setText(QStringLiteral(" "));
+        questionLabel->setText(QStringLiteral("  ") + checkedAt(run.ex2Questions(), i));
+        bracketLabel->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords(), i) +
+                              QStringLiteral(")"));
         break;
     case 4:
-        Text1->setText(QStringLiteral(" "));
-        Label3->setText(QStringLiteral("  ") + checkedAt(run.directSentences(), i));
-        Label6->setText(QStringLiteral("(") + checkedAt(run.sayVerbs(), i) + QStringLiteral(")"));
-        Label7->setText(checkedAt(run.speakers(), i) + QStringLiteral(":"));
+        answerLine->setText(QStringLiteral(" "));
+        questionLabel->setText(QStringLiteral("  ") + checkedAt(run.directSentences(), i));
+        bracketLabel->setText(QStringLiteral("(") + checkedAt(run.sayVerbs(), i) +
+                              QStringLiteral(")"));
+        speakerLabel->setText(checkedAt(run.speakers(), i) + QStringLiteral(":"));
         break;
     case 3:
-        Text2->setText(checkedAt(run.verbList(), i));
-        Text3->setText(checkedAt(run.gapBefore(), i));
-        Text5->setText(checkedAt(run.gapAfter(), i));
+        verbField->setText(checkedAt(run.verbList(), i));
+        gapBeforeField->setText(checkedAt(run.gapBefore(), i));
+        gapAfterField->setText(checkedAt(run.gapAfter(), i));
         szemely();
         break;
     }
-    focusAtEnd(answerLine());
+    focusAtEnd(currentAnswer());
 }
 
 void Gyx2::next()
 {
-    tidyAnswer(*Text1, run.exerciseMode(), toolkit, state);
-    if (run.isRight(answerLine()->text()))
+    tidyAnswer(*answerLine, run.exerciseMode(), toolkit, state);
+    if (run.isRight(currentAnswer()->text()))
         rightAnswer();
     else
         wrongAnswer();
@@ -317,7 +319,7 @@ void Gyx2::next()
 
 void Gyx2::rightAnswer()
 {
-    const DrillRun::Accepted accepted = run.rightAnswer(answerLine()->text());
+    const DrillRun::Accepted accepted = run.rightAnswer(currentAnswer()->text());
     if (accepted.transcriptLine)
         appendToTranscript(*accepted.transcriptLine);
     if (accepted.endsRun) {
@@ -330,7 +332,7 @@ void Gyx2::rightAnswer()
         break;
     case 3:
         pickItem();
-        focusAtEnd(Text2);
+        focusAtEnd(verbField);
         break;
     case 4:
         uj4();
@@ -343,16 +345,16 @@ void Gyx2::wrongAnswer()
     toolkit.beep();
     toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle, state.msgWrong);
     if (run.exerciseMode() == 3)
-        Text2->setFocus();
+        verbField->setFocus();
 }
 
 void Gyx2::uj()
 {
     pickItem();
     // Only the first question of a run keeps the indent PickItem gives it.
-    Label6->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords(), run.itemIndex()) +
-                    QStringLiteral(")"));
-    Label3->setText(checkedAt(run.ex2Questions(), run.itemIndex()));
+    bracketLabel->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords(), run.itemIndex()) +
+                          QStringLiteral(")"));
+    questionLabel->setText(checkedAt(run.ex2Questions(), run.itemIndex()));
 }
 
 void Gyx2::uj4()
@@ -367,11 +369,11 @@ void Gyx2::vege()
     showNextButton();
     toolkit.messageBox(this, Toolkit::Icon::Stop, state.msgTitle, vegeText);
     showStartButton();
-    for (QLineEdit *field : {Text2, Text1, Text3, Text5})
+    for (QLineEdit *field : {verbField, answerLine, gapBeforeField, gapAfterField})
         field->clear();
-    Label3->clear();
+    questionLabel->clear();
     kepek();
-    Command1->setFocus();
+    startButton->setFocus();
 }
 
 void Gyx2::solution()
@@ -387,17 +389,17 @@ void Gyx2::plus()
 {
     run.plus();
     showNextButton();
-    Text4->clear();
-    Text1->clear();
+    transcript->clear();
+    answerLine->clear();
     kepek();
     showStartButton();
-    Command1->setFocus();
-    for (QLineEdit *field : {Text2, Text3, Text5})
+    startButton->setFocus();
+    for (QLineEdit *field : {verbField, gapBeforeField, gapAfterField})
         field->clear();
-    Label1->hide();
-    for (QLabel *label : {Label3, Label6, Label7})
+    plusHintLabel->hide();
+    for (QLabel *label : {questionLabel, bracketLabel, speakerLabel})
         label->clear();
-    Plus->hide();
+    plusButton->hide();
 }
 
 void Gyx2::changeExercise(int exercise)
@@ -405,27 +407,27 @@ void Gyx2::changeExercise(int exercise)
     state.exerciseMode = exercise;
     run.changeExercise(exercise);
     showNextButton();
-    Plus->show();
+    plusButton->show();
     enabl();
     checkedDeref(goToButton(exercise)).setEnabled(false);
     showStartButton();
-    Command1->setFocus();
-    Text4->clear();
+    startButton->setFocus();
+    transcript->clear();
     setCaption(captionSuffix(exercise));
 
     const bool verbDrill = exercise == 3;
-    Label2->setText(instructionAfterChange(exercise));
-    Label3->clear();
-    Label6->clear();
-    Label7->clear();
+    instructionLabel->setText(instructionAfterChange(exercise));
+    questionLabel->clear();
+    bracketLabel->clear();
+    speakerLabel->clear();
     if (!verbDrill) {
         szemcsere();
-        Label3->show();
-        Label6->show();
-        Label7->setVisible(exercise == 4);
+        questionLabel->show();
+        bracketLabel->show();
+        speakerLabel->setVisible(exercise == 4);
     }
-    Text1->setVisible(!verbDrill);
-    for (QLineEdit *field : {Text3, Text2, Text5})
+    answerLine->setVisible(!verbDrill);
+    for (QLineEdit *field : {gapBeforeField, verbField, gapAfterField})
         field->setVisible(verbDrill);
 }
 
@@ -433,18 +435,18 @@ void Gyx2::szemely()
 {
     szemcsere();
     if (const int person = run.personPicture(); person >= 0)
-        checkedAt(Image1, person)->show();
+        checkedAt(personPictures, person)->show();
 }
 
 void Gyx2::szemcsere()
 {
-    for (int i = 1; i < int(Image1.size()); ++i)
-        Image1[i]->hide();
+    for (int i = 1; i < int(personPictures.size()); ++i)
+        personPictures[i]->hide();
 }
 
 void Gyx2::kepek()
 {
-    for (Picture *picture : Image1)
+    for (Picture *picture : personPictures)
         picture->hide();
 }
 
@@ -456,7 +458,7 @@ void Gyx2::enabl()
 
 void Gyx2::appendToTranscript(const QString &line)
 {
-    QTextCursor end(Text4->document());
+    QTextCursor end(transcript->document());
     end.movePosition(QTextCursor::End);
     end.insertText(line + QLatin1Char('\n'));
 }

@@ -16,18 +16,20 @@ class QPushButton;
 // exercise that exerciseMode names. The go-to buttons 2, 3 and 4 switch it in place.
 class Gyx2 : public ExerciseWindow
 {
+    Q_OBJECT
 public:
     Gyx2(AppState &state, Toolkit &toolkit, Navigator &navigator);
     // The run's state, for checks from outside.
     const DrillRun &drillRun() const { return run; }
 
 protected:
+    // The answer field of the exercise on show: the verb in exercise 3, else the answer line.
     QWidget *answerField() override;
     void goTo(int exercise) override;
 
 private:
     void buildArea();
-    QLineEdit *answerLine() const;
+    QLineEdit *currentAnswer() const;
     void showLayoutAtOpening();
 
     // What the run state opens: Start, Next.
@@ -71,19 +73,19 @@ private:
 
     DrillRun run;
 
-    QPushButton *Command1;
-    QPushButton *Command8;
-    QLabel *Label2;
-    QPlainTextEdit *Text4;
-    QLabel *Label7;
-    QLabel *Label3;
-    QLabel *Label6;
-    QLineEdit *Text1;
-    QLineEdit *Text3;
-    QLineEdit *Text2;
-    QLineEdit *Text5;
-    QPushButton *Command2;
-    std::array<Picture *, 6> Image1{};
-    QLabel *Label1;
-    QPushButton *Plus;
+    QPushButton *startButton;
+    QPushButton *solutionButton;
+    QLabel *instructionLabel;
+    QPlainTextEdit *transcript;
+    QLabel *speakerLabel;  // exercise 4
+    QLabel *questionLabel; // the question or the direct sentence
+    QLabel *bracketLabel;  // the key word or the verb of saying
+    QLineEdit *answerLine; // exercises 2 and 4
+    QLineEdit *gapBeforeField;
+    QLineEdit *verbField; // exercise 3
+    QLineEdit *gapAfterField;
+    QPushButton *nextButton;
+    std::array<Picture *, 6> personPictures{};
+    QLabel *plusHintLabel;
+    QPushButton *plusButton;
 };
