@@ -43,44 +43,44 @@ const QString ExerciseWindow::helpSecondParagraph = QStringLiteral(
     "again.");
 
 ExerciseWindow::ExerciseWindow(AppState &state, Toolkit &toolkit, Navigator &navigator,
-                               const FrameLayout &layout)
-    : state(state), toolkit(toolkit), navigator(navigator), layout(layout)
+                               const FrameLayout &frame)
+    : state(state), toolkit(toolkit), navigator(navigator), frame(frame)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(QLatin1String(layout.objectName));
+    setObjectName(QLatin1String(frame.objectName));
     setWindowIcon(applicationIcon());
-    setFont(layout.formFont);
+    setFont(frame.formFont);
 
     exerciseArea = new QWidget(this);
     exerciseArea->setObjectName(QStringLiteral("area"));
-    setFormBackground(exerciseArea, layout.background);
+    setFormBackground(exerciseArea, frame.background);
     setCentralWidget(exerciseArea);
 
     const QFont topFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
-    help = makeButton(area(), layout.help.name, QStringLiteral("&Help"),
-                      twRect(layout.help.x, 0, layout.help.width, topRowHeight), topFont);
-    exit = makeButton(area(), layout.exit.name, QStringLiteral("&Exit"),
-                      twRect(layout.exit.x, 0, layout.exit.width, topRowHeight), topFont);
+    help = makeButton(area(), frame.help.name, QStringLiteral("&Help"),
+                      twRect(frame.help.x, 0, frame.help.width, topRowHeight), topFont);
+    exit = makeButton(area(), frame.exit.name, QStringLiteral("&Exit"),
+                      twRect(frame.exit.x, 0, frame.exit.width, topRowHeight), topFont);
 
     QLabel *goToLabel = makeLabel(area(), "Label4", QStringLiteral("Go to exercise:"),
-                                  twRect(layout.goToLabelX, 120, layout.goToLabelWidth, 375),
-                                  layout.goToLabelFont, Qt::AlignHCenter);
-    if (layout.goToLabelText.isValid())
-        setColours(goToLabel, QColor(), layout.goToLabelText);
+                                  twRect(frame.goToLabelX, 120, frame.goToLabelWidth, 375),
+                                  frame.goToLabelFont, Qt::AlignHCenter);
+    if (frame.goToLabelText.isValid())
+        setColours(goToLabel, QColor(), frame.goToLabelText);
 
     const QFont goToFont = layoutFont(QStringLiteral("MS Sans Serif"), 13.5);
     for (int i = 0; i < 6; ++i) {
-        goTos[i] = makeButton(area(), layout.goToNames[i], QStringLiteral("&%1").arg(i + 1),
+        goTos[i] = makeButton(area(), frame.goToNames[i], QStringLiteral("&%1").arg(i + 1),
                               twRect(goToX[i], 0, 495, 495), goToFont);
-        goTos[i]->setEnabled(i + 1 != layout.ownExercise);
+        goTos[i]->setEnabled(i + 1 != frame.ownExercise);
         connect(goTos[i], &QPushButton::clicked, this,
                 [this, i] { guarded([&] { goTo(i + 1); }); });
     }
 
-    chart = makeButton(area(), layout.charName, QStringLiteral("&Char"), twRect(layout.charPlace),
+    chart = makeButton(area(), frame.charName, QStringLiteral("&Char"), twRect(frame.charPlace),
                        topFont);
 
-    const FrameLayout::Chart &k = layout.chart;
+    const FrameLayout::Chart &k = frame.chart;
     chartLabel = new KeyChart(area(), k.name, keyChartText(k.leadingSpaces));
     chartLabel->setGeometry(twRect(k.place));
     chartLabel->setFont(k.font);
@@ -129,13 +129,13 @@ QPushButton *ExerciseWindow::goToButton(int exercise) const
 
 void ExerciseWindow::finishLoad(const QString &captionSuffix)
 {
-    const QSize client = clientSizeFor(*exerciseArea, layout.width, layout.height, offstage);
+    const QSize client = clientSizeFor(*exerciseArea, frame.width, frame.height, offstage);
     if (offstage)
         offstage->move(std::max(offstage->x(), client.width()), offstage->y());
     setFixedSize(client + QSize(0, menuBar()->sizeHint().height()));
     CenterForm(*this, toolkit);
     setCaption(captionSuffix);
-    if (layout.topmostAtLoad)
+    if (frame.topmostAtLoad)
         onTop->trigger();
 }
 
@@ -152,8 +152,7 @@ void ExerciseWindow::goTo(int exercise)
 void ExerciseWindow::showHelp()
 {
     toolkit.messageBox(this, Toolkit::Icon::Information, state.msgTitle,
-                       layout.helpFirstParagraph + QStringLiteral("\r\n\r\n") +
-                           helpSecondParagraph);
+                       frame.helpFirstParagraph + QStringLiteral("\r\n\r\n") + helpSecondParagraph);
     focusAnswerField();
 }
 
@@ -189,7 +188,7 @@ void ExerciseWindow::toggleOnTop(bool on)
 
 void ExerciseWindow::exitWindow()
 {
-    if (layout.exitEndsProgram)
+    if (frame.exitEndsProgram)
         navigator.endProgram();
     else
         navigator.backToMenu(this);

@@ -66,7 +66,7 @@ class ExerciseWindow : public QMainWindow
     Q_OBJECT
 public:
     ExerciseWindow(AppState &state, Toolkit &toolkit, Navigator &navigator,
-                   const FrameLayout &layout);
+                   const FrameLayout &frame);
     ~ExerciseWindow() override;
 
     QPushButton *helpButton() const { return help; }
@@ -114,7 +114,7 @@ private:
     void exitWindow();
     void focusAnswerField();
 
-    const FrameLayout &layout; // a window's static table
+    const FrameLayout &frame; // the window's static table; not QWidget::layout()
     QWidget *exerciseArea;
     QPushButton *help;
     QPushButton *exit;
