@@ -33,6 +33,7 @@ QWidget *windowOf(QObject *object)
             return owner->window();
     return nullptr;
 }
+
 // Qt animates an access key's click and carries it out 100 ms later, by which time a click
 // of the same instant may have opened a box on the window; the key goes first at once.
 bool pressAtOnce(QObject *watched, QEvent *event)
