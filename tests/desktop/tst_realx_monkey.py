@@ -16,6 +16,7 @@ import random
 import re
 import sys
 import time
+from collections import deque
 
 from xdesktop import ABOUT, BACKGROUND, CAPTIONS, MENU, Desktop, Program, settle
 
@@ -44,6 +45,7 @@ class Monkey:
         self.program = None
         self.closed_by_hand = False
         self.restarts = 0
+        self.recent = deque(maxlen=30)  # what was done lately, told when a check fails
 
     def start(self):
         if self.program:
@@ -64,13 +66,21 @@ class Monkey:
         key = self.rng.choice(KEYS)
         if target is None:
             return
+        try:
+            name = self.desk.title(target)
+        except Exception:  # gone while we looked
+            name = "?"
         if choice < 0.45:
+            self.recent.append(f"key {key}")
             self.desk.key(key)
         elif choice < 0.80:
+            self.recent.append(f"click in {name!r}")
             self.click_in(target, point)
         elif choice < 0.93:
+            self.recent.append(f"{key} and a click in {name!r}")
             self.click_in(target, point, key)
         else:
+            self.recent.append(f"close request to {name!r}")
             self.close_request(target)
         time.sleep(self.rng.random() * 0.03)
 
@@ -145,6 +155,7 @@ def main():
     except AssertionError as error:
         failed = True
         print("FAIL", error, flush=True)
+        print("the last actions:", *monkey.recent, sep="\n  ", flush=True)
     finally:
         if monkey.program:
             monkey.program.stop()
