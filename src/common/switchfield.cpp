@@ -24,18 +24,20 @@ void setTextColour(QLineEdit &field, Qt::GlobalColor colour)
 }
 } // namespace
 
-void SwitchField(QLineEdit &field, const GapPalettes &palettes, const QString &schemeCode)
+void SwitchField(QLineEdit &field, bool &locked, const GapPalettes &palettes,
+                 const QString &schemeCode)
 {
-    if (field.isReadOnly()) {
+    locked = !locked;
+    if (locked) {
+        setTextColour(field, Qt::white);
+        field.setReadOnly(true);
+        setBackground(field, palettes.locked, schemeCode);
+    } else {
         setTextColour(field, Qt::black);
         field.setReadOnly(false);
         QFont font = field.font();
         font.setPointSizeF(12);
         field.setFont(font);
         setBackground(field, palettes.editable, schemeCode);
-    } else {
-        setTextColour(field, Qt::white);
-        field.setReadOnly(true);
-        setBackground(field, palettes.locked, schemeCode);
     }
 }

@@ -5,7 +5,8 @@
 class QLineEdit;
 struct GapPalettes;
 
-// Opens a locked field (black 12-point text on the scheme's open colour) or locks an open
-// one (white text on the scheme's locked colour). An unknown scheme code leaves the
-// background as it was.
-void SwitchField(QLineEdit &field, const GapPalettes &palettes, const QString &schemeCode);
+// Flips `locked`, the field's state, and shows the new one: open is editable black 12-point
+// text on the scheme's open colour, locked is read-only white text on its locked colour. An
+// unknown scheme code leaves the background as it was.
+void SwitchField(QLineEdit &field, bool &locked, const GapPalettes &palettes,
+                 const QString &schemeCode);

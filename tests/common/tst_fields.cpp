@@ -93,9 +93,9 @@ void TestFields::inactiveMapperPassesKeys()
 
 void TestFields::switchField_data()
 {
-    QTest::addColumn<bool>("readOnlyBefore");
+    QTest::addColumn<bool>("lockedBefore");
     QTest::addColumn<QString>("code");
-    QTest::addColumn<bool>("readOnlyAfter");
+    QTest::addColumn<bool>("lockedAfter");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<QColor>("text");
     const QColor untouched(0x12, 0x34, 0x56);
@@ -113,9 +113,9 @@ void TestFields::switchField_data()
 
 void TestFields::switchField()
 {
-    QFETCH(bool, readOnlyBefore);
+    QFETCH(bool, lockedBefore);
     QFETCH(QString, code);
-    QFETCH(bool, readOnlyAfter);
+    QFETCH(bool, lockedAfter);
     QFETCH(QColor, background);
     QFETCH(QColor, text);
     QLineEdit field;
@@ -125,17 +125,21 @@ void TestFields::switchField()
     QPalette palette = field.palette();
     palette.setColor(QPalette::Base, QColor(0x12, 0x34, 0x56));
     field.setPalette(palette);
-    field.setReadOnly(readOnlyBefore);
+    // The state passed in decides, not what other code made of the field.
+    field.setReadOnly(!lockedBefore);
+    bool locked = lockedBefore;
 
-    SwitchField(field, state.palettes, code);
-    QCOMPARE(field.isReadOnly(), readOnlyAfter);
+    SwitchField(field, locked, state.palettes, code);
+    QCOMPARE(locked, lockedAfter);
+    QCOMPARE(field.isReadOnly(), lockedAfter);
     QCOMPARE(field.palette().color(QPalette::Base), background);
     QCOMPARE(field.palette().color(QPalette::Text), text);
     // Opening sets 12 points; locking keeps the size.
-    QCOMPARE(field.font().pointSizeF(), readOnlyAfter ? 9.0 : 12.0);
+    QCOMPARE(field.font().pointSizeF(), lockedAfter ? 9.0 : 12.0);
 
-    SwitchField(field, state.palettes, code);
-    QCOMPARE(field.isReadOnly(), readOnlyBefore);
+    SwitchField(field, locked, state.palettes, code);
+    QCOMPARE(locked, lockedBefore);
+    QCOMPARE(field.isReadOnly(), lockedBefore);
 }
 
 void TestFields::colourTexts()

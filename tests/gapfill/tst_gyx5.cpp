@@ -18,7 +18,7 @@ const QStringList startTexts{"", "iszik", "", "megy", "",      "",      "", "",
                              "", "",      "", "",     "eszik", "iszik", "", ""};
 const QList<int> pieceNumbers{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20};
 
-// The exercise-5 window opened as the menu opens it, active, with its controls by name.
+// The exercise-5 window opened as the menu opens it, active, with its controls by role.
 struct Five
 {
     Five()
@@ -29,19 +29,15 @@ struct Five
         app.toolkit.clear(); // the opening's move into the topmost band
     }
 
-    template <typename Control> Control *find(const QString &name) const
-    {
-        return findControl<Control>(window, name);
-    }
-    QLineEdit *gap(int n) const { return find<QLineEdit>(QStringLiteral("Text1(%1)").arg(n)); }
-    QLineEdit *piece(int n) const { return find<QLineEdit>(QStringLiteral("Text2(%1)").arg(n)); }
-    QPushButton *startButton() const { return find<QPushButton>("Command1"); }
-    QPushButton *nextButton() const { return find<QPushButton>("Command2"); }
-    QPushButton *solutionButton() const { return find<QPushButton>("Command4"); }
-    QLabel *instruction() const { return find<QLabel>("Label2"); }
-    QComboBox *combo() const { return find<QComboBox>("Combo1"); }
+    QLineEdit *gap(int n) const { return window->gaps().at(n); }
+    QLineEdit *piece(int n) const { return window->pieces().at(n); }
+    QPushButton *startButton() const { return window->startButton(); }
+    QPushButton *nextButton() const { return window->nextButton(); }
+    QPushButton *solutionButton() const { return window->solutionButton(); }
+    QLabel *instruction() const { return window->instructionLabel(); }
+    QComboBox *combo() const { return window->subjectList(); }
     // The frame's lines: 1 top, 2 right, 3 bottom, 4 left.
-    QFrame *frameLine(int n) const { return find<QFrame>(QStringLiteral("Line%1").arg(n)); }
+    QFrame *frameLine(int n) const { return window->frameLines().at(n - 1); }
     QWidget *focused() const { return ::focused(); }
     // Picks a subject from the list with the arrow keys, as a learner would.
     void choose(int subject) const
@@ -124,7 +120,7 @@ void TestGyx5::opensReadyToStart()
              QStringLiteral("a számlát. Fizet, és majdnem kétszáz forint borravalót ad"));
     for (int n = 0; n < 16; ++n) {
         QCOMPARE(five.gap(n)->text(), startTexts[n]);
-        QVERIFY(five.gap(n)->isReadOnly());
+        QVERIFY(five.window->gapLocked(n) && five.gap(n)->isReadOnly());
         QCOMPARE(five.gap(n)->palette().color(QPalette::Base), QColor(0xFFC0BB));
         QCOMPARE(five.gap(n)->palette().color(QPalette::Text), QColor(Qt::black));
     }
@@ -370,7 +366,7 @@ void TestGyx5::nextGapSearchEndsWithNoGapOpen()
     Five five;
     click(five.startButton());
     for (int n = 0; n < 16; ++n)
-        five.gap(n)->setReadOnly(true);
+        five.window->lockGap(n);
     QTest::mouseClick(five.gap(3), Qt::LeftButton);
     QTest::keyClick(five.gap(3), Qt::Key_Return);
     QCOMPARE(five.focused(), five.gap(3));

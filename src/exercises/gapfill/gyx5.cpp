@@ -72,23 +72,25 @@ constexpr int pieceMargin = 90;
 Gyx5::Gyx5(AppState &state, Toolkit &toolkit, Navigator &navigator)
     : ExerciseWindow(state, toolkit, navigator, frameLayout())
 {
+    // No gap takes typing before the first Start.
+    lockedGaps.fill(true);
     InitColours(state.palettes);
     buildControls();
     buildText();
     const int widestSubject = widestRowOfAnySubject();
     for (const Ex5Field &field : ex5Layout)
         if (field.name.kind == Ex5Field::Kind::Piece)
-            checkedAt(pieces, field.name.index)->setText(QString::fromUtf8(field.text));
+            checkedAt(pieces_, field.name.index)->setText(QString::fromUtf8(field.text));
     buildFrameLines(std::max(widestSubject, arrangeRows()));
     setTabOrderOfWindow();
     // The window opens on the first control of the tab order.
-    gaps[0]->setFocus();
+    gaps_[0]->setFocus();
 
-    connect(startButton, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
-    connect(solutionButton, &QPushButton::clicked, this,
+    connect(startButton_, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
+    connect(solutionButton_, &QPushButton::clicked, this,
             [this] { guarded([&] { showSolution(); }); });
-    connect(nextButton, &QPushButton::clicked, this, [this] { guarded([&] { check(); }); });
-    connect(combo, &QComboBox::activated, this, [this] { guarded([&] { chooseSubject(); }); });
+    connect(nextButton_, &QPushButton::clicked, this, [this] { guarded([&] { check(); }); });
+    connect(combo_, &QComboBox::activated, this, [this] { guarded([&] { chooseSubject(); }); });
 
     finishLoad(frameLayout().captionSuffix);
 }
@@ -96,29 +98,29 @@ Gyx5::Gyx5(AppState &state, Toolkit &toolkit, Navigator &navigator)
 void Gyx5::buildControls()
 {
     const QFont buttonFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
-    startButton = makeButton(area(), "Command1", QStringLiteral("&Start"), twRect(0, 0, 1095, 495),
-                             buttonFont);
-    solutionButton = makeButton(area(), "Command4", QStringLiteral("S&olution"),
-                                twRect(1080, 0, 1095, 495), buttonFont);
-    nextButton = makeButton(area(), "Command2", QStringLiteral("&Next"),
-                            twRect(4080, 4800, 1095, 495), buttonFont);
-    nextButton->setEnabled(false);
-    setDefaultButton(nextButton);
+    startButton_ = makeButton(area(), "Command1", QStringLiteral("&Start"), twRect(0, 0, 1095, 495),
+                              buttonFont);
+    solutionButton_ = makeButton(area(), "Command4", QStringLiteral("S&olution"),
+                                 twRect(1080, 0, 1095, 495), buttonFont);
+    nextButton_ = makeButton(area(), "Command2", QStringLiteral("&Next"),
+                             twRect(4080, 4800, 1095, 495), buttonFont);
+    nextButton_->setEnabled(false);
+    setDefaultButton(nextButton_);
 
-    makeLabel(area(), "Label2", QStringLiteral("5. Fill in the gaps."), twRect(240, 720, 5175, 375),
-              font());
+    instructionLabel_ = makeLabel(area(), "Label2", QStringLiteral("5. Fill in the gaps."),
+                                  twRect(240, 720, 5175, 375), font());
 
-    combo = new QComboBox(area());
-    combo->setObjectName(QStringLiteral("Combo1"));
-    combo->setAccessibleName(QStringLiteral("Subject"));
-    combo->setGeometry(twRect(4560, 600, 2295, 420));
-    combo->setFont(font());
-    combo->setEditable(true);
-    combo->lineEdit()->setAccessibleName(QStringLiteral("Subject"));
-    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo_ = new QComboBox(area());
+    combo_->setObjectName(QStringLiteral("Combo1"));
+    combo_->setAccessibleName(QStringLiteral("Subject"));
+    combo_->setGeometry(twRect(4560, 600, 2295, 420));
+    combo_->setFont(font());
+    combo_->setEditable(true);
+    combo_->lineEdit()->setAccessibleName(QStringLiteral("Subject"));
+    combo_->setInsertPolicy(QComboBox::NoInsert);
     for (const char *subject : ex5Subjects)
-        combo->addItem(QString::fromUtf8(subject));
-    setColours(combo, comboBackground, Qt::black);
+        combo_->addItem(QString::fromUtf8(subject));
+    setColours(combo_, comboBackground, Qt::black);
 }
 
 void Gyx5::buildText()
@@ -137,9 +139,9 @@ void Gyx5::buildText()
             nameGap(*gap, n + 1, ex5GapCount, false);
             // Open in look, but no typing before the first Start.
             setColours(gap, QColor(state.palettes.editable.value(gapScheme)), Qt::black);
-            gap->setReadOnly(true);
+            gap->setReadOnly(checkedAt(lockedGaps, n));
             KeyMapper::install(gap, MapKey);
-            checkedAt(gaps, n) = gap;
+            checkedAt(gaps_, n) = gap;
         } else {
             QLineEdit *piece = makeLineEdit(area(), arrayName("Text2", n).constData(),
                                             QStringLiteral("Text part %1").arg(++pieceNo), place,
@@ -148,7 +150,7 @@ void Gyx5::buildText()
             // The second piece takes typing; nothing checks it and Start rewrites it.
             piece->setReadOnly(n != 1);
             setColours(piece, pieceBackground, Qt::black);
-            checkedAt(pieces, n) = piece;
+            checkedAt(pieces_, n) = piece;
         }
     }
 }
@@ -171,8 +173,9 @@ void Gyx5::buildFrameLines(int widestRow)
         {"Line3", QFrame::HLine, QRect(left - 1, bottom - 1, right - left + 3, 3)},
         {"Line4", QFrame::VLine, QRect(left - 1, top - 1, 3, bottom - top + 3)},
     }};
-    for (const Line &line : lines) {
-        auto *frame = new QFrame(area());
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const Line &line = lines[n];
+        auto *frame = frameLines_[n] = new QFrame(area());
         frame->setObjectName(QLatin1String(line.name));
         frame->setFrameShape(line.shape);
         frame->setFrameShadow(QFrame::Plain);
@@ -183,10 +186,10 @@ void Gyx5::buildFrameLines(int widestRow)
 
 void Gyx5::setTabOrderOfWindow()
 {
-    QList<QWidget *> order(gaps.begin(), gaps.end());
-    order << startButton << solutionButton << exitButton() << nextButton << helpButton()
-          << charButton() << combo;
-    for (QLineEdit *piece : pieces)
+    QList<QWidget *> order(gaps_.begin(), gaps_.end());
+    order << startButton_ << solutionButton_ << exitButton() << nextButton_ << helpButton()
+          << charButton() << combo_;
+    for (QLineEdit *piece : pieces_)
         if (piece)
             order << piece;
     for (int exercise = 1; exercise <= 6; ++exercise)
@@ -209,7 +212,7 @@ int Gyx5::arrangeRows()
         }
         const bool isGap = field.name.kind == Ex5Field::Kind::Gap;
         QLineEdit *widget =
-            isGap ? checkedAt(gaps, field.name.index) : checkedAt(pieces, field.name.index);
+            isGap ? checkedAt(gaps_, field.name.index) : checkedAt(pieces_, field.name.index);
         const int width = isGap ? tw(field.width)
                                 : QFontMetrics(widget->font()).horizontalAdvance(widget->text()) +
                                       tw(pieceMargin);
@@ -233,26 +236,42 @@ int Gyx5::widestRowOfAnySubject()
 void Gyx5::writeSubjectTexts(int subject)
 {
     for (const Ex5SubjectText &row : ex5SubjectTexts)
-        checkedAt(pieces, row.piece)->setText(QString::fromUtf8(checkedAt(row.bySubject, subject)));
+        checkedAt(pieces_, row.piece)
+            ->setText(QString::fromUtf8(checkedAt(row.bySubject, subject)));
 }
 
 QWidget *Gyx5::answerField()
 {
-    QLineEdit *gap = checkedAt(gaps, currentGap);
-    return gap->isReadOnly() ? nullptr : gap;
+    QLineEdit *gap = checkedAt(gaps_, currentGap);
+    return gapLocked(currentGap) ? nullptr : gap;
 }
 
 void Gyx5::focusMoved(QWidget *, QWidget *now)
 {
     // Sent after the field's own focus handling, which selects the whole text on Tab.
-    const auto found = std::find(gaps.begin(), gaps.end(), now);
-    if (found != gaps.end())
-        gapGotFocus(int(found - gaps.begin()));
+    const auto found = std::find(gaps_.begin(), gaps_.end(), now);
+    if (found != gaps_.end())
+        gapGotFocus(int(found - gaps_.begin()));
+}
+
+bool Gyx5::gapLocked(int gap) const
+{
+    return checkedAt(lockedGaps, gap);
+}
+
+void Gyx5::lockGap(int gap)
+{
+    bool &locked = checkedAt(lockedGaps, gap);
+    if (locked)
+        return;
+    QLineEdit &field = *checkedAt(gaps_, gap);
+    SwitchField(field, locked, state.palettes, gapScheme);
+    nameGap(field, gap + 1, ex5GapCount, true);
 }
 
 QLineEdit &Gyx5::current() const
 {
-    return *checkedAt(gaps, currentGap);
+    return *checkedAt(gaps_, currentGap);
 }
 
 const QString &Gyx5::expectedAnswer() const
@@ -262,9 +281,9 @@ const QString &Gyx5::expectedAnswer() const
 
 void Gyx5::chooseSubject()
 {
-    subjectNo = subjectNamed(combo->currentText(), subjectNo);
-    startButton->setEnabled(true);
-    startButton->setFocus();
+    subjectNo = subjectNamed(combo_->currentText(), subjectNo);
+    startButton_->setEnabled(true);
+    startButton_->setFocus();
 }
 
 void Gyx5::start()
@@ -273,19 +292,20 @@ void Gyx5::start()
     ige3lista(ex5AnswersThey);
     ige1lista(ex5AnswersWe);
     ige1blista(ex5AnswersYou);
-    for (int n = 0; n < int(gaps.size()); ++n) {
-        QLineEdit &gap = *gaps[n];
+    for (int n = 0; n < int(gaps_.size()); ++n) {
+        QLineEdit &gap = *gaps_[n];
         gap.setText(checkedAt(ex5StartTexts, n));
         // Locked first, so that switching opens it whatever state it was in.
-        gap.setReadOnly(true);
-        SwitchField(gap, state.palettes, gapScheme);
+        bool &locked = checkedAt(lockedGaps, n);
+        locked = true;
+        SwitchField(gap, locked, state.palettes, gapScheme);
         nameGap(gap, n + 1, ex5GapCount, false);
     }
     doneCount = 0;
     writeSubjectTexts(subjectNo);
     arrangeRows();
-    startButton->setEnabled(false);
-    nextButton->setEnabled(true);
+    startButton_->setEnabled(false);
+    nextButton_->setEnabled(true);
     focusGap(0);
 }
 
@@ -297,7 +317,7 @@ void Gyx5::gapGotFocus(int gap)
 
 void Gyx5::focusGap(int gap)
 {
-    checkedAt(gaps, gap)->setFocus();
+    checkedAt(gaps_, gap)->setFocus();
     // Also when the window is not active and no focus event comes.
     gapGotFocus(gap);
 }
@@ -305,7 +325,7 @@ void Gyx5::focusGap(int gap)
 void Gyx5::check()
 {
     sp();
-    if (current().isReadOnly())
+    if (gapLocked(currentGap))
         dodo();
     else if (answerMatches(current().text(), expectedAnswer()))
         Oke();
@@ -320,17 +340,16 @@ void Gyx5::sp()
 
 void Gyx5::Oke()
 {
-    SwitchField(current(), state.palettes, gapScheme);
-    nameGap(current(), currentGap + 1, ex5GapCount, true);
+    lockGap(currentGap);
     ++doneCount;
-    if (doneCount == int(gaps.size())) {
+    if (doneCount == int(gaps_.size())) {
         toolkit.messageBox(this, Toolkit::Icon::Stop, state.msgTitle,
                            QStringLiteral("You have completed the exercise. If you want to "
                                           "restart it, click the \"Restart\" button."));
-        nextButton->setEnabled(false);
-        startButton->setEnabled(true);
-        startButton->setText(QStringLiteral("&Restart"));
-        startButton->setFocus();
+        nextButton_->setEnabled(false);
+        startButton_->setEnabled(true);
+        startButton_->setText(QStringLiteral("&Restart"));
+        startButton_->setFocus();
     } else {
         dodo();
     }
@@ -346,10 +365,10 @@ void Gyx5::Hiba()
 void Gyx5::dodo()
 {
     // At most once round, so that it ends even when no gap is open.
-    const int count = int(gaps.size());
+    const int count = int(gaps_.size());
     for (int step = 1; step <= count; ++step) {
         const int gap = (currentGap + step) % count;
-        if (!gaps[gap]->isReadOnly()) {
+        if (!gapLocked(gap)) {
             focusGap(gap);
             return;
         }
@@ -358,7 +377,7 @@ void Gyx5::dodo()
 
 void Gyx5::showSolution()
 {
-    if (current().isReadOnly())
+    if (gapLocked(currentGap))
         return;
     toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle,
                        solutionMessage(expectedAnswer()));

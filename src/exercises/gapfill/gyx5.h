@@ -6,16 +6,36 @@
 #include <array>
 
 class QComboBox;
+class QFrame;
+class QLabel;
 class QLineEdit;
 
 // The verb gap text with a chosen subject.
 class Gyx5 : public ExerciseWindow
 {
+    Q_OBJECT
 public:
+    using Gaps = std::array<QLineEdit *, ex5GapCount>;
+    using Pieces = std::array<QLineEdit *, 21>; // there are no Text2(18) and Text2(19)
+    using FrameLines = std::array<QFrame *, 4>; // top, right, bottom, left
+
     Gyx5(AppState &state, Toolkit &toolkit, Navigator &navigator);
     // The run's counters, for checks from outside.
     int runDoneCount() const { return doneCount; }
     int runSubject() const { return subjectNo; }
+    // A locked gap takes the focus but no typing: before the first Start, and once right.
+    bool gapLocked(int gap) const;
+    // Locks an open gap in the look of a right answer, as Oke does, without counting it.
+    void lockGap(int gap);
+
+    QPushButton *startButton() const { return startButton_; }
+    QPushButton *solutionButton() const { return solutionButton_; }
+    QPushButton *nextButton() const { return nextButton_; }
+    QComboBox *subjectList() const { return combo_; }
+    QLabel *instructionLabel() const { return instructionLabel_; }
+    const Gaps &gaps() const { return gaps_; }
+    const Pieces &pieces() const { return pieces_; }
+    const FrameLines &frameLines() const { return frameLines_; }
 
 protected:
     // The gap that last had the focus, unless it is locked.
@@ -49,15 +69,19 @@ private:
     int subjectNo = 0;
     int currentGap = 0;
     int doneCount = 0;
+    // The gaps' run state; their read-only flags only show it.
+    std::array<bool, ex5GapCount> lockedGaps{};
     Ex5GapTexts ex5StartTexts;
     Ex5GapTexts ex5AnswersThey;
     Ex5GapTexts ex5AnswersWe;
     Ex5GapTexts ex5AnswersYou;
 
-    std::array<QLineEdit *, ex5GapCount> gaps{};
-    std::array<QLineEdit *, 21> pieces{}; // there are no Text2(18) and Text2(19)
-    QComboBox *combo = nullptr;
-    QPushButton *startButton = nullptr;
-    QPushButton *solutionButton = nullptr;
-    QPushButton *nextButton = nullptr;
+    Gaps gaps_{};
+    Pieces pieces_{};
+    FrameLines frameLines_{};
+    QComboBox *combo_ = nullptr;
+    QLabel *instructionLabel_ = nullptr;
+    QPushButton *startButton_ = nullptr;
+    QPushButton *solutionButton_ = nullptr;
+    QPushButton *nextButton_ = nullptr;
 };
