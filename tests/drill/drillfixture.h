@@ -40,29 +40,25 @@ struct Drill
             applyPlusTexts(plusGapBefore, plusGapAfter, i);
     }
 
-    template <typename Control> Control *find(const QString &name) const
-    {
-        return findControl<Control>(window, name);
-    }
-    QPushButton *startButton() const { return find<QPushButton>("Command1"); }
-    QPushButton *nextButton() const { return find<QPushButton>("Command2"); }
-    QPushButton *solutionButton() const { return find<QPushButton>("Command8"); }
-    QPushButton *plusButton() const { return find<QPushButton>("Plus"); }
+    QPushButton *startButton() const { return window->startButton(); }
+    QPushButton *nextButton() const { return window->nextButton(); }
+    QPushButton *solutionButton() const { return window->solutionButton(); }
+    QPushButton *plusButton() const { return window->plusButton(); }
     QPushButton *goToButton(int exercise) const { return window->goToButton(exercise); }
     QPushButton *charButton() const { return window->charButton(); }
     QPushButton *helpButton() const { return window->helpButton(); }
-    QLabel *instructionLabel() const { return find<QLabel>("Label2"); }
-    QPlainTextEdit *transcript() const { return find<QPlainTextEdit>("Text4"); }
-    QLabel *speakerLabel() const { return find<QLabel>("Label7"); }
-    QLabel *questionLabel() const { return find<QLabel>("Label3"); }
-    QLabel *bracketLabel() const { return find<QLabel>("Label6"); }
-    QLabel *plusHintLabel() const { return find<QLabel>("Label1"); }
+    QLabel *instructionLabel() const { return window->instructionLabel(); }
+    QPlainTextEdit *transcript() const { return window->transcript(); }
+    QLabel *speakerLabel() const { return window->speakerLabel(); }
+    QLabel *questionLabel() const { return window->questionLabel(); }
+    QLabel *bracketLabel() const { return window->bracketLabel(); }
+    QLabel *plusHintLabel() const { return window->plusHintLabel(); }
     // The answer field of exercises 2 and 4.
-    QLineEdit *answerLine() const { return find<QLineEdit>("Text1"); }
+    QLineEdit *answerLine() const { return window->answerLine(); }
     // The three fields of exercise 3 that read as one sentence.
-    QLineEdit *gapBeforeField() const { return find<QLineEdit>("Text3"); }
-    QLineEdit *verbField() const { return find<QLineEdit>("Text2"); }
-    QLineEdit *gapAfterField() const { return find<QLineEdit>("Text5"); }
+    QLineEdit *gapBeforeField() const { return window->gapBeforeField(); }
+    QLineEdit *verbField() const { return window->verbField(); }
+    QLineEdit *gapAfterField() const { return window->gapAfterField(); }
     QList<QLineEdit *> verbSentence() const
     {
         return {gapBeforeField(), verbField(), gapAfterField()};
@@ -74,10 +70,7 @@ struct Drill
     {
         return app.state.exerciseMode == 3 ? verbField() : answerLine();
     }
-    Picture *personPicture(int person) const
-    {
-        return find<Picture>(QStringLiteral("Image1(%1)").arg(person));
-    }
+    Picture *personPicture(int person) const { return window->personPictures().at(person); }
 
     // Types after what the field holds, then presses Enter in it.
     static void enter(QLineEdit *field, const QString &typed)

@@ -290,13 +290,11 @@ void TestGyx2::badExerciseMode()
     const auto window = std::make_unique<Gyx2>(app.state, app.toolkit, app.shell);
     for (int exercise = 1; exercise <= 6; ++exercise)
         QCOMPARE(window->goToButton(exercise)->isEnabled(), exercise != mode);
-    for (const QString &caption : QStringList{"Start", "Next", "Solution"})
-        if (QPushButton *button = buttonCaptioned(window.get(), caption))
-            QTest::mouseClick(button, Qt::LeftButton);
+    for (QPushButton *button :
+         {window->startButton(), window->nextButton(), window->solutionButton()})
+        QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(window->drillRun().itemCount(), 0);
-    // The window's one text area is the transcript.
-    const auto *transcript = window->findChild<QPlainTextEdit *>();
-    QVERIFY(transcript && transcript->toPlainText().isEmpty());
+    QVERIFY(window->transcript()->toPlainText().isEmpty());
     for (const QString &message : app.toolkit.messages())
         QVERIFY2(!message.startsWith(QStringLiteral("The correct solution")), qPrintable(message));
 }

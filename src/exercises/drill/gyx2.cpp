@@ -124,88 +124,89 @@ void Gyx2::buildArea()
         new Picture(area(), "corner", QStringLiteral("Decoration"), QStringLiteral("corner.svg"));
     corner->setGeometry(twRect(0, 0, 480, 480));
 
-    startButton =
+    startButton_ =
         makeButton(area(), "Command1", QStringLiteral("&Start"), twRect(0, 0, 1215, 495), sans975);
-    solutionButton = makeButton(area(), "Command8", QStringLiteral("So&lution"),
-                                twRect(2280, 0, 1215, 495), sans975);
+    solutionButton_ = makeButton(area(), "Command8", QStringLiteral("So&lution"),
+                                 twRect(2280, 0, 1215, 495), sans975);
 
     // As wide as the transcript below: the longest instruction needs more than 6615 twips
     // in the substitute font.
-    instructionLabel = makeLabel(area(), "Label2", QString(), twRect(240, 600, 8775, 375), arial12);
-    setColours(instructionLabel, transparent, white);
+    instructionLabel_ =
+        makeLabel(area(), "Label2", QString(), twRect(240, 600, 8775, 375), arial12);
+    setColours(instructionLabel_, transparent, white);
 
-    transcript = setUpTextArea(new Transcript(area()), "Text4", QStringLiteral("Transcript"),
-                               twRect(240, 960, 8775, 2175), serif12);
-    setColours(transcript, QColor(0xC0, 0xFF, 0xC0), black);
-    transcript->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    transcript->setTabChangesFocus(true);
+    transcript_ = setUpTextArea(new Transcript(area()), "Text4", QStringLiteral("Transcript"),
+                                twRect(240, 960, 8775, 2175), serif12);
+    setColours(transcript_, QColor(0xC0, 0xFF, 0xC0), black);
+    transcript_->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    transcript_->setTabChangesFocus(true);
 
-    speakerLabel = makeLabel(area(), "Label7", QString(), twRect(120, 3360, 1695, 375), sans12,
-                             Qt::AlignHCenter);
-    questionLabel = makeLabel(area(), "Label3", QString(), twRect(1800, 3360, 6135, 375), serif12);
-    bracketLabel = makeLabel(area(), "Label6", QString(), twRect(6960, 3360, 2175, 375), sans12,
-                             Qt::AlignHCenter);
-    for (QLabel *label : {speakerLabel, questionLabel, bracketLabel})
+    speakerLabel_ = makeLabel(area(), "Label7", QString(), twRect(120, 3360, 1695, 375), sans12,
+                              Qt::AlignHCenter);
+    questionLabel_ = makeLabel(area(), "Label3", QString(), twRect(1800, 3360, 6135, 375), serif12);
+    bracketLabel_ = makeLabel(area(), "Label6", QString(), twRect(6960, 3360, 2175, 375), sans12,
+                              Qt::AlignHCenter);
+    for (QLabel *label : {speakerLabel_, questionLabel_, bracketLabel_})
         setColours(label, transparent, white);
 
-    answerLine = makeLineEdit(area(), "Text1", QStringLiteral("Answer"),
-                              twRect(240, 3960, 8895, 405), serif12, Qt::AlignHCenter);
-    setColours(answerLine, white, black);
-    gapBeforeField = makeLineEdit(area(), "Text3", QStringLiteral("Question before the gap"),
-                                  twRect(600, 3960, 3615, 435), arial135, Qt::AlignRight);
-    gapBeforeField->setReadOnly(true);
-    verbField = makeLineEdit(area(), "Text2", QStringLiteral("Verb"), twRect(4200, 3960, 1815, 435),
-                             arial135, Qt::AlignHCenter);
-    setColours(verbField, QColor(0xFF, 0x00, 0x00), white);
-    gapAfterField = makeLineEdit(area(), "Text5", QStringLiteral("Question after the gap"),
-                                 twRect(6000, 3960, 2655, 435), arial135, Qt::AlignLeft);
-    gapAfterField->setReadOnly(true);
-    for (QLineEdit *field : {gapBeforeField, gapAfterField})
+    answerLine_ = makeLineEdit(area(), "Text1", QStringLiteral("Answer"),
+                               twRect(240, 3960, 8895, 405), serif12, Qt::AlignHCenter);
+    setColours(answerLine_, white, black);
+    gapBeforeField_ = makeLineEdit(area(), "Text3", QStringLiteral("Question before the gap"),
+                                   twRect(600, 3960, 3615, 435), arial135, Qt::AlignRight);
+    gapBeforeField_->setReadOnly(true);
+    verbField_ = makeLineEdit(area(), "Text2", QStringLiteral("Verb"),
+                              twRect(4200, 3960, 1815, 435), arial135, Qt::AlignHCenter);
+    setColours(verbField_, QColor(0xFF, 0x00, 0x00), white);
+    gapAfterField_ = makeLineEdit(area(), "Text5", QStringLiteral("Question after the gap"),
+                                  twRect(6000, 3960, 2655, 435), arial135, Qt::AlignLeft);
+    gapAfterField_->setReadOnly(true);
+    for (QLineEdit *field : {gapBeforeField_, gapAfterField_})
         setColours(field, white, black);
-    for (QLineEdit *field : {answerLine, verbField}) {
+    for (QLineEdit *field : {answerLine_, verbField_}) {
         KeyMapper::install(field, MapKey);
         keepCaretAtEnd(*field);
     }
 
-    nextButton = makeButton(area(), "Command2", QStringLiteral("&Next"),
-                            twRect(4080, 4440, 1215, 495), sans975);
-    nextButton->setEnabled(false);
-    setDefaultButton(nextButton);
+    nextButton_ = makeButton(area(), "Command2", QStringLiteral("&Next"),
+                             twRect(4080, 4440, 1215, 495), sans975);
+    nextButton_->setEnabled(false);
+    setDefaultButton(nextButton_);
 
     // All in one place below the question; at most one is shown.
-    for (int i = 0; i < int(personPictures.size()); ++i) {
-        personPictures[i] = new Picture(area(), arrayName("Image1", i).constData(),
-                                        personDescription(i), personArtwork(i));
-        personPictures[i]->setGeometry(twRect(1080, 4560, 630, 645));
-        personPictures[i]->setBorder(true);
-        personPictures[i]->hide();
+    for (int i = 0; i < int(personPictures_.size()); ++i) {
+        personPictures_[i] = new Picture(area(), arrayName("Image1", i).constData(),
+                                         personDescription(i), personArtwork(i));
+        personPictures_[i]->setGeometry(twRect(1080, 4560, 630, 645));
+        personPictures_[i]->setBorder(true);
+        personPictures_[i]->hide();
     }
 
-    plusHintLabel =
+    plusHintLabel_ =
         makeLabel(area(), "Label1",
                   QStringLiteral("If you want to practise with an extended variant of the "
                                  "selected exercise, click the \"Plus\" button."),
                   twRect(3120, 4920, 5055, 615), sans975, Qt::AlignHCenter);
-    setColours(plusHintLabel, QColor(0x00, 0x00, 0x40), QColor(0xFF, 0xFF, 0xC0));
-    setSingleBorder(plusHintLabel);
-    plusButton =
+    setColours(plusHintLabel_, QColor(0x00, 0x00, 0x40), QColor(0xFF, 0xFF, 0xC0));
+    setSingleBorder(plusHintLabel_);
+    plusButton_ =
         makeButton(area(), "Plus", QStringLiteral("&Plus"), twRect(8160, 4920, 975, 495), sans975);
 
-    connect(startButton, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
-    connect(nextButton, &QPushButton::clicked, this, [this] { guarded([&] { next(); }); });
-    connect(solutionButton, &QPushButton::clicked, this, [this] { guarded([&] { solution(); }); });
-    connect(plusButton, &QPushButton::clicked, this, [this] { guarded([&] { plus(); }); });
+    connect(startButton_, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
+    connect(nextButton_, &QPushButton::clicked, this, [this] { guarded([&] { next(); }); });
+    connect(solutionButton_, &QPushButton::clicked, this, [this] { guarded([&] { solution(); }); });
+    connect(plusButton_, &QPushButton::clicked, this, [this] { guarded([&] { plus(); }); });
     // The last line of the transcript stays in view.
-    connect(transcript, &QPlainTextEdit::textChanged, this,
-            [this] { guarded([&] { transcript->moveCursor(QTextCursor::End); }); });
+    connect(transcript_, &QPlainTextEdit::textChanged, this,
+            [this] { guarded([&] { transcript_->moveCursor(QTextCursor::End); }); });
 }
 
 void Gyx2::showLayoutAtOpening()
 {
     const bool verbDrill = run.exerciseMode() == 3;
-    instructionLabel->setText(instructionAtOpening(run.exerciseMode()));
-    answerLine->setVisible(!verbDrill);
-    for (QLineEdit *field : {gapBeforeField, verbField, gapAfterField})
+    instructionLabel_->setText(instructionAtOpening(run.exerciseMode()));
+    answerLine_->setVisible(!verbDrill);
+    for (QLineEdit *field : {gapBeforeField_, verbField_, gapAfterField_})
         field->setVisible(verbDrill);
 }
 
@@ -216,7 +217,7 @@ QWidget *Gyx2::answerField()
 
 QLineEdit *Gyx2::currentAnswer() const
 {
-    return run.exerciseMode() == 3 ? verbField : answerLine;
+    return run.exerciseMode() == 3 ? verbField_ : answerLine_;
 }
 
 void Gyx2::goTo(int exercise)
@@ -243,14 +244,14 @@ Gyx2::Buttons Gyx2::buttonsFor(DrillRun::RunState runState)
 
 void Gyx2::showNextButton()
 {
-    nextButton->setEnabled(buttonsFor(run.state()).next);
+    nextButton_->setEnabled(buttonsFor(run.state()).next);
 }
 
 void Gyx2::showStartButton()
 {
-    startButton->setEnabled(buttonsFor(run.state()).start);
+    startButton_->setEnabled(buttonsFor(run.state()).start);
     if (run.hasEnded())
-        startButton->setText(QStringLiteral("&Restart"));
+        startButton_->setText(QStringLiteral("&Restart"));
 }
 
 void Gyx2::start()
@@ -259,15 +260,15 @@ void Gyx2::start()
     run.start();
     showNextButton();
     if (verbDrill && run.plusMode() == 1)
-        transcript->clear();
+        transcript_->clear();
     pickItem();
     if (run.plusMode() == 0) {
-        plusButton->show();
+        plusButton_->show();
         if (verbDrill) {
-            plusHintLabel->show();
-            for (QLineEdit *field : {verbField, gapBeforeField, gapAfterField})
+            plusHintLabel_->show();
+            for (QLineEdit *field : {verbField_, gapBeforeField_, gapAfterField_})
                 field->show();
-            answerLine->hide();
+            answerLine_->hide();
         }
     }
     answerField()->setFocus();
@@ -280,28 +281,28 @@ void Gyx2::pickItem()
         toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle, endOfRunText);
         showNextButton();
         showStartButton();
-        startButton->setFocus();
+        startButton_->setFocus();
         return;
     }
     const int i = run.itemIndex();
     switch (run.exerciseMode()) {
     case 2:
-        answerLine->setText(QStringLiteral(" "));
-        questionLabel->setText(QStringLiteral("  ") + checkedAt(run.ex2Questions(), i));
-        bracketLabel->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords(), i) +
-                              QStringLiteral(")"));
+        answerLine_->setText(QStringLiteral(" "));
+        questionLabel_->setText(QStringLiteral("  ") + checkedAt(run.ex2Questions(), i));
+        bracketLabel_->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords(), i) +
+                               QStringLiteral(")"));
         break;
     case 4:
-        answerLine->setText(QStringLiteral(" "));
-        questionLabel->setText(QStringLiteral("  ") + checkedAt(run.directSentences(), i));
-        bracketLabel->setText(QStringLiteral("(") + checkedAt(run.sayVerbs(), i) +
-                              QStringLiteral(")"));
-        speakerLabel->setText(checkedAt(run.speakers(), i) + QStringLiteral(":"));
+        answerLine_->setText(QStringLiteral(" "));
+        questionLabel_->setText(QStringLiteral("  ") + checkedAt(run.directSentences(), i));
+        bracketLabel_->setText(QStringLiteral("(") + checkedAt(run.sayVerbs(), i) +
+                               QStringLiteral(")"));
+        speakerLabel_->setText(checkedAt(run.speakers(), i) + QStringLiteral(":"));
         break;
     case 3:
-        verbField->setText(checkedAt(run.verbList(), i));
-        gapBeforeField->setText(checkedAt(run.gapBefore(), i));
-        gapAfterField->setText(checkedAt(run.gapAfter(), i));
+        verbField_->setText(checkedAt(run.verbList(), i));
+        gapBeforeField_->setText(checkedAt(run.gapBefore(), i));
+        gapAfterField_->setText(checkedAt(run.gapAfter(), i));
         szemely();
         break;
     }
@@ -310,7 +311,7 @@ void Gyx2::pickItem()
 
 void Gyx2::next()
 {
-    tidyAnswer(*answerLine, run.exerciseMode(), toolkit, state);
+    tidyAnswer(*answerLine_, run.exerciseMode(), toolkit, state);
     if (run.isRight(currentAnswer()->text()))
         rightAnswer();
     else
@@ -332,7 +333,7 @@ void Gyx2::rightAnswer()
         break;
     case 3:
         pickItem();
-        focusAtEnd(verbField);
+        focusAtEnd(verbField_);
         break;
     case 4:
         uj4();
@@ -345,16 +346,16 @@ void Gyx2::wrongAnswer()
     toolkit.beep();
     toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle, state.msgWrong);
     if (run.exerciseMode() == 3)
-        verbField->setFocus();
+        verbField_->setFocus();
 }
 
 void Gyx2::uj()
 {
     pickItem();
     // Only the first question of a run keeps the indent PickItem gives it.
-    bracketLabel->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords(), run.itemIndex()) +
-                          QStringLiteral(")"));
-    questionLabel->setText(checkedAt(run.ex2Questions(), run.itemIndex()));
+    bracketLabel_->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords(), run.itemIndex()) +
+                           QStringLiteral(")"));
+    questionLabel_->setText(checkedAt(run.ex2Questions(), run.itemIndex()));
 }
 
 void Gyx2::uj4()
@@ -369,11 +370,11 @@ void Gyx2::vege()
     showNextButton();
     toolkit.messageBox(this, Toolkit::Icon::Stop, state.msgTitle, vegeText);
     showStartButton();
-    for (QLineEdit *field : {verbField, answerLine, gapBeforeField, gapAfterField})
+    for (QLineEdit *field : {verbField_, answerLine_, gapBeforeField_, gapAfterField_})
         field->clear();
-    questionLabel->clear();
+    questionLabel_->clear();
     kepek();
-    startButton->setFocus();
+    startButton_->setFocus();
 }
 
 void Gyx2::solution()
@@ -389,17 +390,17 @@ void Gyx2::plus()
 {
     run.plus();
     showNextButton();
-    transcript->clear();
-    answerLine->clear();
+    transcript_->clear();
+    answerLine_->clear();
     kepek();
     showStartButton();
-    startButton->setFocus();
-    for (QLineEdit *field : {verbField, gapBeforeField, gapAfterField})
+    startButton_->setFocus();
+    for (QLineEdit *field : {verbField_, gapBeforeField_, gapAfterField_})
         field->clear();
-    plusHintLabel->hide();
-    for (QLabel *label : {questionLabel, bracketLabel, speakerLabel})
+    plusHintLabel_->hide();
+    for (QLabel *label : {questionLabel_, bracketLabel_, speakerLabel_})
         label->clear();
-    plusButton->hide();
+    plusButton_->hide();
 }
 
 void Gyx2::changeExercise(int exercise)
@@ -407,27 +408,27 @@ void Gyx2::changeExercise(int exercise)
     state.exerciseMode = exercise;
     run.changeExercise(exercise);
     showNextButton();
-    plusButton->show();
+    plusButton_->show();
     enabl();
     checkedDeref(goToButton(exercise)).setEnabled(false);
     showStartButton();
-    startButton->setFocus();
-    transcript->clear();
+    startButton_->setFocus();
+    transcript_->clear();
     setCaption(captionSuffix(exercise));
 
     const bool verbDrill = exercise == 3;
-    instructionLabel->setText(instructionAfterChange(exercise));
-    questionLabel->clear();
-    bracketLabel->clear();
-    speakerLabel->clear();
+    instructionLabel_->setText(instructionAfterChange(exercise));
+    questionLabel_->clear();
+    bracketLabel_->clear();
+    speakerLabel_->clear();
     if (!verbDrill) {
         szemcsere();
-        questionLabel->show();
-        bracketLabel->show();
-        speakerLabel->setVisible(exercise == 4);
+        questionLabel_->show();
+        bracketLabel_->show();
+        speakerLabel_->setVisible(exercise == 4);
     }
-    answerLine->setVisible(!verbDrill);
-    for (QLineEdit *field : {gapBeforeField, verbField, gapAfterField})
+    answerLine_->setVisible(!verbDrill);
+    for (QLineEdit *field : {gapBeforeField_, verbField_, gapAfterField_})
         field->setVisible(verbDrill);
 }
 
@@ -435,18 +436,18 @@ void Gyx2::szemely()
 {
     szemcsere();
     if (const int person = run.personPicture(); person >= 0)
-        checkedAt(personPictures, person)->show();
+        checkedAt(personPictures_, person)->show();
 }
 
 void Gyx2::szemcsere()
 {
-    for (int i = 1; i < int(personPictures.size()); ++i)
-        personPictures[i]->hide();
+    for (int i = 1; i < int(personPictures_.size()); ++i)
+        personPictures_[i]->hide();
 }
 
 void Gyx2::kepek()
 {
-    for (Picture *picture : personPictures)
+    for (Picture *picture : personPictures_)
         picture->hide();
 }
 
@@ -458,7 +459,7 @@ void Gyx2::enabl()
 
 void Gyx2::appendToTranscript(const QString &line)
 {
-    QTextCursor end(transcript->document());
+    QTextCursor end(transcript_->document());
     end.movePosition(QTextCursor::End);
     end.insertText(line + QLatin1Char('\n'));
 }

@@ -22,6 +22,23 @@ public:
     // The run's state, for checks from outside.
     const DrillRun &drillRun() const { return run; }
 
+    QPushButton *startButton() const { return startButton_; }
+    QPushButton *nextButton() const { return nextButton_; }
+    QPushButton *solutionButton() const { return solutionButton_; }
+    QPushButton *plusButton() const { return plusButton_; }
+    QLabel *instructionLabel() const { return instructionLabel_; }
+    QPlainTextEdit *transcript() const { return transcript_; }
+    QLabel *speakerLabel() const { return speakerLabel_; }
+    QLabel *questionLabel() const { return questionLabel_; }
+    QLabel *bracketLabel() const { return bracketLabel_; }
+    QLabel *plusHintLabel() const { return plusHintLabel_; }
+    QLineEdit *answerLine() const { return answerLine_; }
+    QLineEdit *gapBeforeField() const { return gapBeforeField_; }
+    QLineEdit *verbField() const { return verbField_; }
+    QLineEdit *gapAfterField() const { return gapAfterField_; }
+    // Persons 0 to 5.
+    const std::array<Picture *, 6> &personPictures() const { return personPictures_; }
+
 protected:
     // The answer field of the exercise on show: the verb in exercise 3, else the answer line.
     QWidget *answerField() override;
@@ -73,19 +90,19 @@ private:
 
     DrillRun run;
 
-    QPushButton *startButton;
-    QPushButton *solutionButton;
-    QLabel *instructionLabel;
-    QPlainTextEdit *transcript;
-    QLabel *speakerLabel;  // exercise 4
-    QLabel *questionLabel; // the question or the direct sentence
-    QLabel *bracketLabel;  // the key word or the verb of saying
-    QLineEdit *answerLine; // exercises 2 and 4
-    QLineEdit *gapBeforeField;
-    QLineEdit *verbField; // exercise 3
-    QLineEdit *gapAfterField;
-    QPushButton *nextButton;
-    std::array<Picture *, 6> personPictures{};
-    QLabel *plusHintLabel;
-    QPushButton *plusButton;
+    QPushButton *startButton_;
+    QPushButton *solutionButton_;
+    QLabel *instructionLabel_;
+    QPlainTextEdit *transcript_;
+    QLabel *speakerLabel_;  // exercise 4
+    QLabel *questionLabel_; // the question or the direct sentence
+    QLabel *bracketLabel_;  // the key word or the verb of saying
+    QLineEdit *answerLine_; // exercises 2 and 4
+    QLineEdit *gapBeforeField_;
+    QLineEdit *verbField_; // exercise 3
+    QLineEdit *gapAfterField_;
+    QPushButton *nextButton_;
+    std::array<Picture *, 6> personPictures_{};
+    QLabel *plusHintLabel_;
+    QPushButton *plusButton_;
 };
