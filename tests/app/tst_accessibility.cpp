@@ -3,6 +3,7 @@
 #include "common/picture.h"
 #include "support/learner.h"
 #include "support/testapp.h"
+#include "support/windowroles.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -59,7 +60,7 @@ void TestAccessibility::everyControlNamed()
     QWidget *shown = app.openWindow(window);
     QVERIFY(shown);
     // A run on, so that what a run shows is reached too.
-    if (auto *start = shown->findChild<QPushButton *>("Command1"); start && window != 0)
+    if (QPushButton *start = startButtonOf(shown))
         QTest::mouseClick(start, Qt::LeftButton);
     const QStringList unnamed = unnamedIn(shown);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(", ")));
@@ -68,25 +69,24 @@ void TestAccessibility::everyControlNamed()
 void TestAccessibility::answeredGapsSayDone_data()
 {
     QTest::addColumn<int>("exercise");
-    QTest::addColumn<QString>("gap");
     QTest::addColumn<int>("count");
-    QTest::newRow("verb gaps") << 5 << "Text1(0)" << 16;
-    QTest::newRow("noun gaps") << 6 << "Text2(0)" << 21;
+    QTest::newRow("verb gaps") << 5 << 16;
+    QTest::newRow("noun gaps") << 6 << 21;
 }
 
 void TestAccessibility::answeredGapsSayDone()
 {
     QFETCH(int, exercise);
-    QFETCH(QString, gap);
     QFETCH(int, count);
     TestApp app;
     app.shell.goToExercise(exercise, nullptr);
     QWidget *window = app.shell.exerciseWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    auto *field = window->findChild<QLineEdit *>(gap);
+    QLineEdit *field = answerFieldOf(window);
+    QVERIFY(field);
     QCOMPARE(accessibleName(field), QStringLiteral("Gap 1 of %1").arg(count));
 
-    QTest::mouseClick(window->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(startButtonOf(window), Qt::LeftButton);
     field->setFocus();
     const QString answer = askSolution(window, app.toolkit).value_or(QString());
     field->setFocus();

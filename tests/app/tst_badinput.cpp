@@ -2,6 +2,7 @@
 #include "common/messages.h"
 #include "support/driver.h"
 #include "support/testapp.h"
+#include "support/windowroles.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,7 +25,6 @@ private slots:
 void TestBadInput::judgedQuickly_data()
 {
     QTest::addColumn<int>("exercise");
-    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<int>("beeps");
@@ -37,25 +37,24 @@ void TestBadInput::judgedQuickly_data()
     const QString capital = state.msgCapital;
     const QString wrongOne = QStringLiteral("It is wrong. Try again.");
     // clang-format off
-    QTest::newRow("1 letters") << 1 << "Text2" << letters << QStringList{wrongOne} << 1;
-    QTest::newRow("1 spaces") << 1 << "Text2" << spaces << QStringList{wrongOne} << 1;
-    QTest::newRow("2 letters") << 2 << "Text1" << letters << QStringList{fullStop, capital, wrong} << 2;
-    QTest::newRow("2 spaces") << 2 << "Text1" << spaces << QStringList{fullStop, wrong} << 1;
-    QTest::newRow("3 letters") << 3 << "Text2" << letters << QStringList{wrong} << 1;
-    QTest::newRow("3 spaces") << 3 << "Text2" << spaces << QStringList{wrong} << 1;
-    QTest::newRow("4 letters") << 4 << "Text1" << letters << QStringList{fullStop, capital, wrong} << 2;
-    QTest::newRow("4 spaces") << 4 << "Text1" << spaces << QStringList{fullStop, wrong} << 1;
-    QTest::newRow("5 letters") << 5 << "Text1(0)" << letters << QStringList{wrong} << 1;
-    QTest::newRow("5 spaces") << 5 << "Text1(0)" << spaces << QStringList{wrong} << 1;
-    QTest::newRow("6 letters") << 6 << "Text2(0)" << letters << QStringList{wrongOne} << 1;
-    QTest::newRow("6 spaces") << 6 << "Text2(0)" << spaces << QStringList{wrongOne} << 1;
+    QTest::newRow("1 letters") << 1 << letters << QStringList{wrongOne} << 1;
+    QTest::newRow("1 spaces") << 1 << spaces << QStringList{wrongOne} << 1;
+    QTest::newRow("2 letters") << 2 << letters << QStringList{fullStop, capital, wrong} << 2;
+    QTest::newRow("2 spaces") << 2 << spaces << QStringList{fullStop, wrong} << 1;
+    QTest::newRow("3 letters") << 3 << letters << QStringList{wrong} << 1;
+    QTest::newRow("3 spaces") << 3 << spaces << QStringList{wrong} << 1;
+    QTest::newRow("4 letters") << 4 << letters << QStringList{fullStop, capital, wrong} << 2;
+    QTest::newRow("4 spaces") << 4 << spaces << QStringList{fullStop, wrong} << 1;
+    QTest::newRow("5 letters") << 5 << letters << QStringList{wrong} << 1;
+    QTest::newRow("5 spaces") << 5 << spaces << QStringList{wrong} << 1;
+    QTest::newRow("6 letters") << 6 << letters << QStringList{wrongOne} << 1;
+    QTest::newRow("6 spaces") << 6 << spaces << QStringList{wrongOne} << 1;
     // clang-format on
 }
 
 void TestBadInput::judgedQuickly()
 {
     QFETCH(int, exercise);
-    QFETCH(QString, field);
     QFETCH(QString, pasted);
     QFETCH(QStringList, messages);
     QFETCH(int, beeps);
@@ -63,8 +62,9 @@ void TestBadInput::judgedQuickly()
     auto *window = app.open<ExerciseWindow>(exercise);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    click(findControl<QPushButton>(window, "Command1"));
-    auto *answer = findControl<QLineEdit>(window, field);
+    click(startButtonOf(window));
+    QLineEdit *answer = answerFieldOf(window);
+    QVERIFY(answer);
     answer->setFocus();
     QApplication::clipboard()->setText(pasted);
 

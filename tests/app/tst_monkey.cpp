@@ -121,7 +121,10 @@ private:
     void checkEnd();
     void checkGyx1(const Gyx1 &window);
     void checkGyx2(const Gyx2 &window);
-    void checkGapText(const QWidget &window, const QString &gapPrefix, bool byLock, int done,
+    // Closed gaps hold right answers and are as many as the run counts; `byLock`: a gap
+    // closes read-only, else disabled.
+    void checkGapText(const QWidget &window, const QPushButton *start,
+                      const QList<const QLineEdit *> &gaps, bool byLock, int done,
                       const std::function<bool(int, const QString &)> &isAnswer);
     void fail(const QString &what)
     {
@@ -208,7 +211,8 @@ void Monkey::act(QWidget *window)
     if (!focus || focus->window() != window)
         focus = window;
     // The transcript can be typed into, but what is typed there is no answer.
-    const bool intoTranscript = focus->objectName() == QLatin1String("Text4");
+    const auto *drill = qobject_cast<Gyx2 *>(window);
+    const bool intoTranscript = drill && focus == drill->transcript();
 
     switch (pick(11)) {
     case 0:
@@ -308,9 +312,8 @@ void Monkey::answerRight(QWidget *window)
     if (answer.isEmpty() || !field || field->window() != window)
         return;
     lastAction = QStringLiteral("answer \"%1\" in %2").arg(answer, field->objectName());
-    if (auto *ending = window->findChild<QLineEdit *>("Text2");
-        ending && dynamic_cast<Gyx1 *>(window))
-        ending->clear();
+    if (auto *gyx1 = qobject_cast<Gyx1 *>(window))
+        gyx1->endingField()->clear();
     const QString recordBefore = recordOf(window);
     const qsizetype eventsBefore = app->toolkit.events.size();
     field->selectAll();
@@ -348,11 +351,11 @@ bool Monkey::accepted(QWidget *window, QLineEdit *field, const QString &answer,
 
 QString Monkey::recordOf(const QWidget *window)
 {
-    const char *name = dynamic_cast<const Gyx1 *>(window)   ? "Text5"
-                       : dynamic_cast<const Gyx2 *>(window) ? "Text4"
-                                                            : nullptr;
-    const auto *log = name ? window->findChild<QPlainTextEdit *>(name) : nullptr;
-    return log ? log->toPlainText() : QString();
+    if (const auto *gyx1 = qobject_cast<const Gyx1 *>(window))
+        return gyx1->transcript()->toPlainText();
+    if (const auto *gyx2 = qobject_cast<const Gyx2 *>(window))
+        return gyx2->transcript()->toPlainText();
+    return QString();
 }
 
 void Monkey::step()
@@ -405,14 +408,15 @@ void Monkey::check()
         ige3lista(they);
         ige1lista(we);
         ige1blista(you);
-        checkGapText(*gyx5, QStringLiteral("Text1"), true, gyx5->runDoneCount(),
-                     [&](int gap, const QString &text) {
+        checkGapText(*gyx5, gyx5->startButton(), {gyx5->gaps().begin(), gyx5->gaps().end()}, true,
+                     gyx5->runDoneCount(), [&](int gap, const QString &text) {
                          return text == ex5Answer(they, we, you, gyx5->runSubject(), gap);
                      });
     } else if (auto *gyx6 = dynamic_cast<Gyx6 *>(window)) {
         Ex6GapTexts answers;
         AnswerList(answers);
-        checkGapText(*gyx6, QStringLiteral("Text2"), false, gyx6->runDoneCount(),
+        checkGapText(*gyx6, gyx6->startButton(), {gyx6->gaps().begin(), gyx6->gaps().end()}, false,
+                     gyx6->runDoneCount(),
                      [&](int gap, const QString &text) { return text == answers.at(gap); });
     }
 }
@@ -422,7 +426,7 @@ void Monkey::checkGyx1(const Gyx1 &window)
     if (window.runDoneCount() < 0 || window.runDoneCount() >= ex1ItemCount ||
         window.runItemIndex() < 0 || window.runItemIndex() > ex1ItemCount)
         fail(QStringLiteral("gyx1 counters out of range"));
-    const QString log = window.findChild<QPlainTextEdit *>("Text5")->toPlainText();
+    const QString log = window.transcript()->toPlainText();
     if (!log.startsWith(record) && !log.isEmpty())
         fail(QStringLiteral("gyx1 log changed other than by a right answer"));
     if (log.size() < record.size())
@@ -448,7 +452,7 @@ void Monkey::checkGyx2(const Gyx2 &window)
         run.itemCount() > ex3ItemCount || run.itemIndex() < 0 || run.itemIndex() >= ex3ItemCount ||
         run.plusMode() < 0 || run.plusMode() > 1)
         fail(QStringLiteral("gyx2 counters out of range"));
-    const auto *start = window.findChild<QPushButton *>("Command1");
+    const QPushButton *start = window.startButton();
     if (!start->isEnabled() && !started)
         recordedThisRun.clear();
     started = !start->isEnabled();
@@ -474,19 +478,16 @@ void Monkey::checkGyx2(const Gyx2 &window)
     record = text;
 }
 
-void Monkey::checkGapText(const QWidget &window, const QString &gapPrefix, bool byLock, int done,
+void Monkey::checkGapText(const QWidget &window, const QPushButton *start,
+                          const QList<const QLineEdit *> &gaps, bool byLock, int done,
                           const std::function<bool(int, const QString &)> &isAnswer)
 {
-    const auto *start = window.findChild<QPushButton *>("Command1");
     started = started || !start->isEnabled();
     if (!started)
         return;
     int closed = 0;
-    for (int gap = 0;; ++gap) {
-        const auto *field =
-            window.findChild<QLineEdit *>(QStringLiteral("%1(%2)").arg(gapPrefix).arg(gap));
-        if (!field)
-            break;
+    for (int gap = 0; gap < int(gaps.size()); ++gap) {
+        const QLineEdit *field = gaps.at(gap);
         if (byLock ? !field->isReadOnly() : field->isEnabled()) {
             closedGaps.remove(gap);
             continue;

@@ -7,17 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
-// The moves and looks every window test shares: a control by its layout name, a click, the
-// focus, the toolkit's log, and the English keys that type a Hungarian text.
-
-// The window's control of that name; without it no test of the window can go on.
-template <typename Control> Control *findControl(const QWidget *window, const QString &name)
-{
-    auto *control = window->findChild<Control *>(name);
-    if (!control)
-        qFatal("no control %s", qPrintable(name));
-    return control;
-}
+// The moves and looks every window test shares: a click, the focus, the toolkit's log, and the
+// English keys that type a Hungarian text.
 
 // A left click in the middle of the control.
 void click(QWidget *control);
