@@ -30,26 +30,16 @@ struct MenuEntry
 };
 
 // The six exercises in menu order, as laid out.
+// clang-format off
 const MenuEntry entries[6] = {
-    {"AniButton1",
-     1200,
-     "Label1",
-     "Put in the correct suffixes.  (-val, -vel)",
-     {1560, 1320, 4095, 255}},
-    {"AniButton3",
-     1920,
-     "Label2",
-     "Answer the questions using the words in brackets.",
-     {1560, 1920, 4095, 615}},
-    {"AniButton4", 2640, "Label4", "Put in the correct verbal suffixes.", {1560, 2760, 4095, 255}},
-    {"AniPushButton1",
-     3360,
-     "Label3",
-     "Make sentences. Use reported speech.",
-     {1560, 3480, 4095, 375}},
-    {"AniPushButton2", 4080, "Label5", "Fill in the gaps.", {1560, 4200, 1815, 375}},
-    {"AniPushButton3", 4800, "Label6", "Fill in the gaps.", {1560, 4920, 1815, 375}},
+    {"AniButton1",     1200, "Label1", "Put in the correct suffixes.  (-val, -vel)",         {1560, 1320, 4095, 255}},
+    {"AniButton3",     1920, "Label2", "Answer the questions using the words in brackets.", {1560, 1920, 4095, 615}},
+    {"AniButton4",     2640, "Label4", "Put in the correct verbal suffixes.",                {1560, 2760, 4095, 255}},
+    {"AniPushButton1", 3360, "Label3", "Make sentences. Use reported speech.",               {1560, 3480, 4095, 375}},
+    {"AniPushButton2", 4080, "Label5", "Fill in the gaps.",                                  {1560, 4200, 1815, 375}},
+    {"AniPushButton3", 4800, "Label6", "Fill in the gaps.",                                  {1560, 4920, 1815, 375}},
 };
+// clang-format on
 
 QIcon handIcon(QSize size)
 {
