@@ -62,8 +62,8 @@ QIcon handIcon(QSize size)
 }
 } // namespace
 
-Alap::Alap(AppState &state, Toolkit &toolkit, MenuActions &shell)
-    : state(state), toolkit(toolkit), shell(shell)
+Alap::Alap(AppState &appState, Toolkit &tools, MenuActions &actions)
+    : state(appState), toolkit(tools), shell(actions)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("alap"));

@@ -21,8 +21,8 @@ bool onlyParentsStack()
 }
 } // namespace
 
-Shell::Shell(AppState &state, Toolkit &toolkit)
-    : state(state), toolkit(toolkit), life([] { QCoreApplication::quit(); })
+Shell::Shell(AppState &appState, Toolkit &tools)
+    : state(appState), toolkit(tools), life([] { QCoreApplication::quit(); })
 {
     // The windows above the background have it as their transient parent, and Qt leaves such
     // windows out when it looks for the last one closed; WindowLife counts them all.

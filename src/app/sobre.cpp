@@ -27,7 +27,7 @@ QLabel *makePanel(QWidget *parent, const char *name, const QString &text, QRect 
 }
 } // namespace
 
-Sobre::Sobre(Toolkit &toolkit) : toolkit(toolkit)
+Sobre::Sobre(Toolkit &tools) : toolkit(tools)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("sobre"));

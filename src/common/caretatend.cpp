@@ -7,7 +7,7 @@ namespace {
 class CaretAtEnd : public QObject
 {
 public:
-    explicit CaretAtEnd(QLineEdit &field) : QObject(&field), field(field)
+    explicit CaretAtEnd(QLineEdit &watchedField) : QObject(&watchedField), field(watchedField)
     {
         field.installEventFilter(this);
     }

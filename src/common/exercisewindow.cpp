@@ -42,9 +42,9 @@ const QString ExerciseWindow::helpSecondParagraph = QStringLiteral(
     "keyboard, click the \"Char\" button. If you want that information to desappear, click "
     "again.");
 
-ExerciseWindow::ExerciseWindow(AppState &state, Toolkit &toolkit, Navigator &navigator,
-                               const FrameLayout &frame)
-    : state(state), toolkit(toolkit), navigator(navigator), frame(frame)
+ExerciseWindow::ExerciseWindow(AppState &appState, Toolkit &tools, Navigator &nav,
+                               const FrameLayout &table)
+    : state(appState), toolkit(tools), navigator(nav), frame(table)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QLatin1String(frame.objectName));

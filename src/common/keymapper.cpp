@@ -9,8 +9,8 @@ void KeyMapper::install(QWidget *field, KeyTable table, std::function<bool()> ac
     field->installEventFilter(new KeyMapper(field, table, std::move(active)));
 }
 
-KeyMapper::KeyMapper(QWidget *field, KeyTable table, std::function<bool()> active)
-    : QObject(field), table(table), active(std::move(active))
+KeyMapper::KeyMapper(QWidget *field, KeyTable keys, std::function<bool()> isActive)
+    : QObject(field), table(keys), active(std::move(isActive))
 {}
 
 bool KeyMapper::eventFilter(QObject *watched, QEvent *event)

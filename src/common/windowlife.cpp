@@ -46,7 +46,7 @@ bool pressAtOnce(QObject *watched, QEvent *event)
 }
 } // namespace
 
-WindowLife::WindowLife(std::function<void()> allClosed) : allClosed(std::move(allClosed))
+WindowLife::WindowLife(std::function<void()> onAllClosed) : allClosed(std::move(onAllClosed))
 {
     qApp->installEventFilter(this);
 }
@@ -91,7 +91,7 @@ void WindowLife::endIfAllClosed()
         allClosed();
 }
 
-DeletionHold::DeletionHold(QWidget *window) : window(window)
+DeletionHold::DeletionHold(QWidget *held) : window(held)
 {
     if (window)
         window->installEventFilter(this);

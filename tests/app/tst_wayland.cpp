@@ -155,7 +155,7 @@ class TestWayland : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestWayland(const Weston &weston) : weston(weston) {}
+    explicit TestWayland(const Weston &compositor) : weston(compositor) {}
 
 private slots:
     void initTestCase();

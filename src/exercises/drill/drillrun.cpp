@@ -28,7 +28,7 @@ RunPlan runPlan(int exerciseMode, int plusMode)
     return checkedAt(checkedAt(plans, exerciseMode - 2LL), plusMode);
 }
 
-DrillRun::DrillRun(int exerciseMode, RandomDraw &draw) : draw(draw), exerciseMode_(exerciseMode) {}
+DrillRun::DrillRun(int exerciseMode, RandomDraw &dice) : draw(dice), exerciseMode_(exerciseMode) {}
 
 void DrillRun::start()
 {

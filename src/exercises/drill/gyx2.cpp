@@ -100,8 +100,8 @@ const QString vegeText = QStringLiteral(
     "button.");
 } // namespace
 
-Gyx2::Gyx2(AppState &state, Toolkit &toolkit, Navigator &navigator)
-    : ExerciseWindow(state, toolkit, navigator, frameLayout()), run(state.exerciseMode, toolkit)
+Gyx2::Gyx2(AppState &appState, Toolkit &tools, Navigator &nav)
+    : ExerciseWindow(appState, tools, nav, frameLayout()), run(appState.exerciseMode, tools)
 {
     buildArea();
     showLayoutAtOpening();

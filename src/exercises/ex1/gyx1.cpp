@@ -55,8 +55,8 @@ const QColor fieldTan(0xEE, 0xC0, 0x90);
 const QString restartCaption = QStringLiteral("Restart");
 } // namespace
 
-Gyx1::Gyx1(AppState &state, Toolkit &toolkit, Navigator &navigator)
-    : ExerciseWindow(state, toolkit, navigator, frameLayout())
+Gyx1::Gyx1(AppState &appState, Toolkit &tools, Navigator &nav)
+    : ExerciseWindow(appState, tools, nav, frameLayout())
 {
     buildExercise();
     BaseWordList(ex1BaseWords);

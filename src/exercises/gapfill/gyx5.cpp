@@ -69,8 +69,8 @@ constexpr int framePadding = 120;
 constexpr int pieceMargin = 90;
 } // namespace
 
-Gyx5::Gyx5(AppState &state, Toolkit &toolkit, Navigator &navigator)
-    : ExerciseWindow(state, toolkit, navigator, frameLayout())
+Gyx5::Gyx5(AppState &appState, Toolkit &tools, Navigator &nav)
+    : ExerciseWindow(appState, tools, nav, frameLayout())
 {
     InitColours(state.palettes);
     buildControls();
@@ -172,12 +172,12 @@ void Gyx5::buildFrameLines(int widestRow)
         {"Line4", QFrame::VLine, QRect(left - 1, top - 1, 3, bottom - top + 3)},
     }};
     for (const Line &line : lines) {
-        auto *frame = new QFrame(area());
-        frame->setObjectName(QLatin1String(line.name));
-        frame->setFrameShape(line.shape);
-        frame->setFrameShadow(QFrame::Plain);
-        frame->setLineWidth(3);
-        frame->setGeometry(line.place);
+        auto *rule = new QFrame(area());
+        rule->setObjectName(QLatin1String(line.name));
+        rule->setFrameShape(line.shape);
+        rule->setFrameShadow(QFrame::Plain);
+        rule->setLineWidth(3);
+        rule->setGeometry(line.place);
     }
 }
 

@@ -68,8 +68,8 @@ void setFieldColours(QLineEdit *field, const QColor &background)
 }
 } // namespace
 
-Gyx6::Gyx6(AppState &state, Toolkit &toolkit, Navigator &navigator)
-    : ExerciseWindow(state, toolkit, navigator, frameLayout())
+Gyx6::Gyx6(AppState &appState, Toolkit &tools, Navigator &nav)
+    : ExerciseWindow(appState, tools, nav, frameLayout())
 {
     StartTextList(ex6StartTexts);
     AnswerList(ex6Answers);
