@@ -19,6 +19,8 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
+namespace virbo {
+
 namespace {
 struct MenuEntry
 {
@@ -135,3 +137,5 @@ void Alap::load()
     setWindowTitle(state.msgTitle);
     toolkit.setTopmost(this, true);
 }
+
+} // namespace virbo

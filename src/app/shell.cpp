@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QWindow>
 
+namespace virbo {
+
 namespace {
 // Where a client cannot stack its own windows, only a parent relation keeps the background
 // behind the others, and the parent must be on screen before them.
@@ -159,3 +161,5 @@ void Shell::release(QWidget *window)
             *slot = nullptr;
     window->close();
 }
+
+} // namespace virbo

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace virbo {
+
 namespace {
 QLabel *makePanel(QWidget *parent, const char *name, const QString &text, QRect twips,
                   const QFont &font)
@@ -125,3 +127,5 @@ void Sobre::showInformation()
     toolkit.messageBox(this, Toolkit::Icon::Information, QStringLiteral("About Virbo!"),
                        informationText());
 }
+
+} // namespace virbo

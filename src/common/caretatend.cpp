@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QLineEdit>
 
+namespace virbo {
+
 namespace {
 class CaretAtEnd : public QObject
 {
@@ -33,3 +35,5 @@ void keepCaretAtEnd(QLineEdit &field)
 {
     new CaretAtEnd(field);
 }
+
+} // namespace virbo

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 
+namespace virbo {
+
 namespace {
 constexpr int topRowHeight = 495;
 constexpr std::array<int, 6> goToX{6360, 6840, 7320, 7800, 8280, 8760};
@@ -213,3 +215,5 @@ bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
         guarded([&] { defaultButton->click(); });
     return true;
 }
+
+} // namespace virbo

@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+namespace virbo {
+
 void KeyMapper::install(QWidget *field, KeyTable table, std::function<bool()> active)
 {
     field->installEventFilter(new KeyMapper(field, table, std::move(active)));
@@ -32,3 +34,5 @@ bool KeyMapper::eventFilter(QObject *watched, QEvent *event)
     forwarding = false;
     return true;
 }
+
+} // namespace virbo

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
+namespace virbo {
+
 namespace {
 void setBackground(QLineEdit &field, const QHash<QString, QString> &palette, const QString &code)
 {
@@ -39,3 +41,5 @@ void SwitchField(QLineEdit &field, const GapPalettes &palettes, const QString &s
         setBackground(field, palettes.locked, schemeCode);
     }
 }
+
+} // namespace virbo

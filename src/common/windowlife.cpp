@@ -7,6 +7,8 @@
 #include <QShortcutEvent>
 #include <QTimer>
 
+namespace virbo {
+
 namespace {
 // Set on a window when it is hidden to be deleted; the window goes, and the mark with it.
 constexpr char closingMark[] = "virboClosing";
@@ -115,3 +117,5 @@ bool DeletionHold::eventFilter(QObject *, QEvent *event)
     deletionAsked = true;
     return true;
 }
+
+} // namespace virbo

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace virbo;
+
 using Kind = RecordingToolkit::Event::Kind;
 
 namespace {

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <map>
 
+using namespace virbo;
+
 using Kind = RecordingToolkit::Event::Kind;
 using Icon = Toolkit::Icon;
 

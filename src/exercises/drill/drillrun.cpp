@@ -9,6 +9,8 @@
 #include <array>
 #include <stdexcept>
 
+namespace virbo {
+
 namespace {
 // By exercise 2, 3, 4; in each, the normal variant first, then Plus.
 constexpr std::array<std::array<RunPlan, 2>, 3> plans{{
@@ -185,3 +187,5 @@ QString DrillRun::expectedAnswer()
         noMaterial();
     }
 }
+
+} // namespace virbo

@@ -25,6 +25,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+namespace virbo {
+
 namespace {
 const FrameLayout &frameLayout()
 {
@@ -468,3 +470,5 @@ void Gyx2::focusAtEnd(QLineEdit *field)
     field->setFocus();
     field->end(false);
 }
+
+} // namespace virbo

@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace virbo {
+
 namespace {
 const FrameLayout &frameLayout()
 {
@@ -195,3 +197,5 @@ void Gyx1::solution()
                        solutionMessage(checkedAt(ex1Answers, itemIndex)));
     baseWordField_->setFocus();
 }
+
+} // namespace virbo

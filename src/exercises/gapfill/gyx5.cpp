@@ -26,6 +26,8 @@
 
 #include <algorithm>
 
+namespace virbo {
+
 namespace {
 const FrameLayout &frameLayout()
 {
@@ -364,3 +366,5 @@ void Gyx5::showSolution()
                        solutionMessage(expectedAnswer()));
     focusGap(currentGap);
 }
+
+} // namespace virbo

@@ -8,6 +8,8 @@
 class QComboBox;
 class QLineEdit;
 
+namespace virbo {
+
 // The verb gap text with a chosen subject.
 class Gyx5 : public ExerciseWindow
 {
@@ -61,3 +63,5 @@ private:
     QPushButton *solutionButton = nullptr;
     QPushButton *nextButton = nullptr;
 };
+
+} // namespace virbo

@@ -21,6 +21,8 @@
 
 #include <utility>
 
+namespace virbo {
+
 namespace {
 const FrameLayout &frameLayout()
 {
@@ -331,3 +333,5 @@ void Gyx6::solution()
     if (QWidget *gap = answerField())
         gap->setFocus();
 }
+
+} // namespace virbo
