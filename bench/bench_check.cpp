@@ -14,6 +14,9 @@
 #include <cstdio>
 #include <optional>
 
+using namespace virbo;
+
+namespace virbo {
 namespace {
 struct Case
 {
@@ -81,6 +84,7 @@ private:
     ExerciseWindow *window;
 };
 } // namespace
+} // namespace virbo
 
 int main(int argc, char *argv[])
 {

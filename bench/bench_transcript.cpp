@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace virbo;
+
+namespace virbo {
 namespace {
 constexpr int keys = 40;
 constexpr double target = 16;
@@ -34,6 +37,7 @@ QList<double> typeInto(QPlainTextEdit *transcript)
     return times;
 }
 } // namespace
+} // namespace virbo
 
 int main(int argc, char *argv[])
 {

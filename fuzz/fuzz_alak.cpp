@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+using namespace virbo;
+
 // The verb-ending lookup on any item and person, over a list of any length: either it
 // refuses with out_of_range, or it gives one form, the same when asked again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

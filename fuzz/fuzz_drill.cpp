@@ -10,10 +10,13 @@
 
 #include <stdexcept>
 
+using namespace virbo;
+
 // What Enter does in the drill window, for any exercise, variant, item, person and text:
 // Next's steps on the answer field as the description words them, their reminders, and a
 // verdict that is right exactly when the tidied text is the expected answer.
 
+namespace virbo {
 namespace {
 struct Variation
 {
@@ -62,6 +65,7 @@ private:
     FuzzInput &in;
 };
 } // namespace
+} // namespace virbo
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+using namespace virbo;
+
 // Next of the -val/-vel window on any item and any two field texts: right exactly when the
 // two, each trimmed, join to the item's answer; the answer split anywhere between the fields,
 // with spaces around either part, is right.

@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+using namespace virbo;
+
 // Next of the verb gap text for any subject text, gap and typed text: the gap's squeezed,
 // trimmed text must be the answer of the subject chosen, never only another subject's.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)

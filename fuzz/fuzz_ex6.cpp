@@ -6,6 +6,8 @@
 #include <array>
 #include <utility>
 
+using namespace virbo;
+
 // Exercise 6's checks over any sequence of typing, starting and checking: a gap is judged
 // exactly when its text changed during a run since the last check, right exactly when its
 // trimmed text is its answer, and a right gap stays locked.

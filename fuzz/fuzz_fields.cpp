@@ -7,8 +7,11 @@
 
 #include <QLineEdit>
 
+using namespace virbo;
+
 // The key chart's lookup and the normalisation steps that act on a field.
 
+namespace virbo {
 namespace {
 // In a chart of the program, every character belongs to one entry "á  ( ' )", and a click
 // on it chooses that entry's letter, which MapKey gives for the key in the brackets.
@@ -62,6 +65,7 @@ void fieldStepsHold(const QString &text)
             (capital.warn ? QStringList{QStringLiteral("beep"), state.msgCapital} : QStringList{}));
 }
 } // namespace
+} // namespace virbo
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,6 +1,9 @@
 #include "common/keymap.h"
 #include "fuzzinput.h"
 
+using namespace virbo;
+
+namespace virbo {
 namespace {
 // A table maps a key to a letter that is no key of its own, and leaves every other
 // character as it is.
@@ -11,6 +14,7 @@ void tableHolds(KeyTable table, char16_t key)
         require(table(letter) == letter && QChar(letter).isLetter() && key < 0x80);
 }
 } // namespace
+} // namespace virbo
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

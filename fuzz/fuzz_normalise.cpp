@@ -1,6 +1,9 @@
 #include "common/normalise.h"
 #include "fuzzinput.h"
 
+using namespace virbo;
+
+namespace virbo {
 namespace {
 QString withoutSpaces(QString text)
 {
@@ -44,6 +47,7 @@ void capitalHolds(const QString &text)
     require(result.warn == (result.text.left(newWidth) != trimmed.left(width)));
 }
 } // namespace
+} // namespace virbo
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -1,6 +1,8 @@
 #include "common/normalise.h"
 #include "fuzzinput.h"
 
+using namespace virbo;
+
 // The trim of the answer comparison: only spaces leave, and only at the ends.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+namespace virbo {
+
 // The fields need an application; one offscreen, made once and kept for the whole run.
 inline void fuzzApplication()
 {
@@ -38,3 +40,5 @@ inline QStringList shown(const RecordingToolkit &toolkit)
                                                                      : event.text);
     return log;
 }
+
+} // namespace virbo

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace virbo {
+
 // The fuzzer's bytes as UTF-8 text (invalid sequences become replacement characters, so the
 // text is always valid UTF-16).
 inline QString fuzzText(const std::uint8_t *data, std::size_t size)
@@ -84,3 +86,5 @@ inline void require(bool holds, int line = __builtin_LINE(), const char *file = 
     std::fprintf(stderr, "property broken at %s:%d\n", file, line);
     std::abort();
 }
+
+} // namespace virbo

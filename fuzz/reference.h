@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace virbo {
+
 // The text steps as the description words them, step by step and slowly, to hold the
 // program's own against.
 
@@ -69,3 +71,5 @@ inline RefStep refCapital(const QString &field)
     }
     return {upper + text.mid(first.size()), upper != first};
 }
+
+} // namespace virbo

@@ -10,12 +10,12 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    setUpIdentity(app);
-    QApplication::setStyle(new AppStyle);
-    substituteLayoutFonts();
-    AppState state;
-    QtToolkit toolkit;
-    Shell shell(state, toolkit);
+    virbo::setUpIdentity(app);
+    QApplication::setStyle(new virbo::AppStyle);
+    virbo::substituteLayoutFonts();
+    virbo::AppState state;
+    virbo::QtToolkit toolkit;
+    virbo::Shell shell(state, toolkit);
     shell.start();
     return app.exec();
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace virbo {
+
 // The wording of the About box that is ours to choose, kept in one place.
 namespace aboutwording {
 inline const QString textbookTitle = QStringLiteral("Hungarian for Foreigners");
@@ -16,3 +18,5 @@ inline const QString secondParagraph = QStringLiteral(
     "below.");
 inline const QString contactAddress = QStringLiteral("virbo@example.org");
 } // namespace aboutwording
+
+} // namespace virbo

@@ -19,6 +19,8 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
+namespace virbo {
+
 namespace {
 struct MenuEntry
 {
@@ -52,8 +54,8 @@ QIcon handIcon(QSize size)
 }
 } // namespace
 
-Alap::Alap(AppState &state, Toolkit &toolkit, MenuActions &shell)
-    : state(state), toolkit(toolkit), shell(shell)
+Alap::Alap(AppState &appState, Toolkit &tools, MenuActions &actions)
+    : state(appState), toolkit(tools), shell(actions)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("alap"));
@@ -125,3 +127,5 @@ void Alap::load()
     setWindowTitle(state.msgTitle);
     toolkit.setTopmost(this, true);
 }
+
+} // namespace virbo

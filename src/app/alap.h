@@ -4,6 +4,9 @@
 
 class QAction;
 class QPushButton;
+
+namespace virbo {
+
 class MenuActions;
 class Toolkit;
 struct AppState;
@@ -29,3 +32,5 @@ private:
     QPushButton *end = nullptr;
     QAction *about = nullptr;
 };
+
+} // namespace virbo

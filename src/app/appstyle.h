@@ -2,6 +2,8 @@
 
 #include <QProxyStyle>
 
+namespace virbo {
+
 // The default style with no picture for a menu bar's overflow button, which the fixed
 // layouts never show: loading that picture alone loads every image-format plugin.
 class AppStyle : public QProxyStyle
@@ -16,3 +18,5 @@ public:
         return QProxyStyle::standardIcon(icon, option, widget);
     }
 };
+
+} // namespace virbo

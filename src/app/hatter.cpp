@@ -10,6 +10,8 @@
 
 #include <cstdlib>
 
+namespace virbo {
+
 namespace {
 const QColor background(0xE0, 0xE0, 0xE0);
 
@@ -66,3 +68,5 @@ bool Hatter::eventFilter(QObject *watched, QEvent *event)
     setAttribute(Qt::WA_Mapped, windowHandle()->isExposed());
     return true;
 }
+
+} // namespace virbo

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace virbo {
+
 // The plain background window that stays behind everything for the whole run.
 class Hatter : public QWidget
 {
@@ -17,3 +19,5 @@ private:
     // buffer of its own the size of the screen.
     bool serverPaints = false;
 };
+
+} // namespace virbo

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+namespace virbo {
+
 void setUpIdentity(QApplication &app)
 {
     QCoreApplication::setApplicationName(QStringLiteral("virbo"));
@@ -17,3 +19,5 @@ void setUpIdentity(QApplication &app)
     parser.addVersionOption();
     parser.process(app);
 }
+
+} // namespace virbo

@@ -2,6 +2,8 @@
 
 #include "common/navigator.h"
 
+namespace virbo {
+
 // What the menu asks of the shell beyond a window's navigation: the About box and the
 // background. The menu knows only this, not the shell.
 class MenuActions : public Navigator
@@ -12,3 +14,5 @@ public:
     // Shows the background window, or brings it forward when it is already there.
     virtual void showBackground() = 0;
 };
+
+} // namespace virbo

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QWindow>
 
+namespace virbo {
+
 namespace {
 // Where a client cannot stack its own windows, only a parent relation keeps the background
 // behind the others, and the parent must be on screen before them.
@@ -21,8 +23,8 @@ bool onlyParentsStack()
 }
 } // namespace
 
-Shell::Shell(AppState &state, Toolkit &toolkit)
-    : state(state), toolkit(toolkit), life([] { QCoreApplication::quit(); })
+Shell::Shell(AppState &appState, Toolkit &tools)
+    : state(appState), toolkit(tools), life([] { QCoreApplication::quit(); })
 {
     // The windows above the background have it as their transient parent, and Qt leaves such
     // windows out when it looks for the last one closed; WindowLife counts them all.
@@ -159,3 +161,5 @@ void Shell::release(QWidget *window)
             *slot = nullptr;
     window->close();
 }
+
+} // namespace virbo

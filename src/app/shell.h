@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace virbo {
+
 class Alap;
 class Hatter;
 class Sobre;
@@ -57,3 +59,5 @@ private:
     WindowLife life;
     X11DestroyWatch destroyWatch;
 };
+
+} // namespace virbo

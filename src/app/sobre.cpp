@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace virbo {
+
 namespace {
 QLabel *makePanel(QWidget *parent, const char *name, const QString &text, QRect twips,
                   const QFont &font)
@@ -27,7 +29,7 @@ QLabel *makePanel(QWidget *parent, const char *name, const QString &text, QRect 
 }
 } // namespace
 
-Sobre::Sobre(Toolkit &toolkit) : toolkit(toolkit)
+Sobre::Sobre(Toolkit &tools) : toolkit(tools)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("sobre"));
@@ -125,3 +127,5 @@ void Sobre::showInformation()
     toolkit.messageBox(this, Toolkit::Icon::Information, QStringLiteral("About Virbo!"),
                        informationText());
 }
+
+} // namespace virbo

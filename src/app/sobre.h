@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
-class Picture;
 class QPushButton;
 class QTimer;
+
+namespace virbo {
+
+class Picture;
 class Toolkit;
 
 // The About box: a small animated logo, and a notepad that opens a longer message.
@@ -33,3 +36,5 @@ private:
     QPushButton *ok = nullptr;
     QTimer *timer2 = nullptr;
 };
+
+} // namespace virbo

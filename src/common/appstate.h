@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace virbo {
+
 // Application-wide state, owned by main and handed to every window by reference.
 struct AppState
 {
@@ -14,3 +16,5 @@ struct AppState
     QString msgFullStop;
     GapPalettes palettes;
 };
+
+} // namespace virbo

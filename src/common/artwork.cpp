@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace virbo {
+
 QSvgRenderer *artwork(const QString &name)
 {
     static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
@@ -29,3 +31,5 @@ QIcon applicationIcon()
     }();
     return icon;
 }
+
+} // namespace virbo

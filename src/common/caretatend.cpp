@@ -3,11 +3,13 @@
 #include <QEvent>
 #include <QLineEdit>
 
+namespace virbo {
+
 namespace {
 class CaretAtEnd : public QObject
 {
 public:
-    explicit CaretAtEnd(QLineEdit &field) : QObject(&field), field(field)
+    explicit CaretAtEnd(QLineEdit &watchedField) : QObject(&watchedField), field(watchedField)
     {
         field.installEventFilter(this);
     }
@@ -33,3 +35,5 @@ void keepCaretAtEnd(QLineEdit &field)
 {
     new CaretAtEnd(field);
 }
+
+} // namespace virbo

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+namespace virbo {
+
 // Bounds-checked element access: a bad index throws, and the handler's guard stops quietly.
 template <typename List> auto &checkedAt(List &list, long long index)
 {
@@ -17,3 +19,5 @@ template <typename T> T &checkedDeref(T *pointer)
         throw std::out_of_range("no such control");
     return *pointer;
 }
+
+} // namespace virbo

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QWidget>
 
+namespace virbo {
+
 namespace {
 constexpr int borderWidth = 120;
 constexpr int chromeHeight = 765;
@@ -19,3 +21,5 @@ QSize clientSizeFor(const QWidget &area, int width, int height, const QWidget *o
             needed |= child->geometry().adjusted(0, 0, tw(margin), tw(margin));
     return needed.size();
 }
+
+} // namespace virbo

@@ -4,7 +4,11 @@
 
 class QWidget;
 
+namespace virbo {
+
 // The client size of a fixed window designed at width x height twips (outer size, borders
 // and caption included), grown so that every child of `area` fits with a small margin.
 // The child `offstage`, meant to lie outside, does not count.
 QSize clientSizeFor(const QWidget &area, int width, int height, const QWidget *offstage = nullptr);
+
+} // namespace virbo

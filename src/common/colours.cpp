@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace virbo {
+
 namespace {
 struct Scheme
 {
@@ -39,3 +41,5 @@ std::optional<std::uint32_t> rgbFromColourText(const QString &text)
         return std::nullopt;
     return rgb;
 }
+
+} // namespace virbo

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+namespace virbo {
+
 QFont layoutFont(const QString &family, double points, bool bold, bool italic)
 {
     QFont font(layoutFamily(family));
@@ -120,3 +122,5 @@ void setSingleBorder(QLabel *label)
     label->setFrameShape(QFrame::Box);
     label->setLineWidth(1);
 }
+
+} // namespace virbo

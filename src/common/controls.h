@@ -13,6 +13,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
+namespace virbo {
+
 // Builders of the fixed-layout controls: each takes its place in twips and its name.
 
 // The objectName of element `index` of a control array: "Text1(3)".
@@ -49,3 +51,5 @@ void setFormBackground(QWidget *form, const QColor &background);
 
 // A thin single-line frame around a label.
 void setSingleBorder(QLabel *label);
+
+} // namespace virbo

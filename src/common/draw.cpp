@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace virbo {
+
 int drawWhole(int lo, int hi, double r)
 {
     if (hi < lo)
@@ -13,3 +15,5 @@ int drawWhole(int lo, int hi, double r)
     const double whole = std::min(std::floor(n * clamped), n - 1.0);
     return int(double(lo) + whole);
 }
+
+} // namespace virbo

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 
+namespace virbo {
+
 namespace {
 constexpr int topRowHeight = 495;
 constexpr std::array<int, 6> goToX{6360, 6840, 7320, 7800, 8280, 8760};
@@ -42,9 +44,9 @@ const QString ExerciseWindow::helpSecondParagraph = QStringLiteral(
     "keyboard, click the \"Char\" button. If you want that information to desappear, click "
     "again.");
 
-ExerciseWindow::ExerciseWindow(AppState &state, Toolkit &toolkit, Navigator &navigator,
-                               const FrameLayout &frame)
-    : state(state), toolkit(toolkit), navigator(navigator), frame(frame)
+ExerciseWindow::ExerciseWindow(AppState &appState, Toolkit &tools, Navigator &nav,
+                               const FrameLayout &table)
+    : state(appState), toolkit(tools), navigator(nav), frame(table)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QLatin1String(frame.objectName));
@@ -213,3 +215,5 @@ bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
         guarded([&] { defaultButton->click(); });
     return true;
 }
+
+} // namespace virbo

@@ -10,10 +10,13 @@
 
 #include <array>
 
-class Navigator;
 class QAction;
 class QLabel;
 class QPushButton;
+
+namespace virbo {
+
+class Navigator;
 class Toolkit;
 struct AppState;
 
@@ -125,3 +128,5 @@ private:
     QPushButton *defaultButton = nullptr;
     QWidget *offstage = nullptr;
 };
+
+} // namespace virbo

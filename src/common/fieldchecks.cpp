@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+namespace virbo {
+
 void SqueezeSpaces(QLineEdit &field)
 {
     field.setText(squeezeSpaces(field.text()));
@@ -30,3 +32,5 @@ void CheckCapital(QLineEdit &field, Toolkit &toolkit, const AppState &state)
                            state.msgCapital);
     }
 }
+
+} // namespace virbo

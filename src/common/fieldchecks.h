@@ -1,6 +1,9 @@
 #pragma once
 
 class QLineEdit;
+
+namespace virbo {
+
 class Toolkit;
 struct AppState;
 
@@ -9,3 +12,5 @@ struct AppState;
 void SqueezeSpaces(QLineEdit &field);
 void CheckFullStop(QLineEdit &field, Toolkit &toolkit, const AppState &state);
 void CheckCapital(QLineEdit &field, Toolkit &toolkit, const AppState &state);
+
+} // namespace virbo

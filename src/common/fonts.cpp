@@ -2,6 +2,8 @@
 
 #include <QFontDatabase>
 
+namespace virbo {
+
 namespace {
 struct Families
 {
@@ -34,3 +36,5 @@ void substituteLayoutFonts()
 {
     families();
 }
+
+} // namespace virbo

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+namespace virbo {
+
 void nameGap(QLineEdit &gap, int number, int count, bool done)
 {
     gap.setAccessibleName(QStringLiteral("Gap %1 of %2%3")
@@ -9,3 +11,5 @@ void nameGap(QLineEdit &gap, int number, int count, bool done)
                               .arg(count)
                               .arg(done ? QStringLiteral(", done") : QString()));
 }
+
+} // namespace virbo

@@ -2,5 +2,9 @@
 
 class QLineEdit;
 
+namespace virbo {
+
 // What a screen reader says of a gap: "Gap 7 of 16", and ", done" once it is answered.
 void nameGap(QLineEdit &gap, int number, int count, bool done);
+
+} // namespace virbo

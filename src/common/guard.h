@@ -3,6 +3,8 @@
 #include <exception>
 #include <utility>
 
+namespace virbo {
+
 // Runs an event handler; a failure inside stops it where it is, without a message.
 template <typename Handler> void guarded(Handler &&handler) noexcept
 {
@@ -11,3 +13,5 @@ template <typename Handler> void guarded(Handler &&handler) noexcept
     } catch (const std::exception &) {
     }
 }
+
+} // namespace virbo

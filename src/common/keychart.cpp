@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QTextLayout>
 
+namespace virbo {
+
 KeyChart::KeyChart(QWidget *parent, const char *name, const QString &text) : QLabel(text, parent)
 {
     setObjectName(QLatin1String(name));
@@ -52,3 +54,5 @@ qsizetype KeyChart::indexAt(QPointF point) const
     }
     return -1;
 }
+
+} // namespace virbo

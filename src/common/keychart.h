@@ -2,6 +2,8 @@
 
 #include <QLabel>
 
+namespace virbo {
+
 // The one-line chart of the keys that type the Hungarian letters. A click on an entry
 // chooses its letter.
 class KeyChart : public QLabel
@@ -20,3 +22,5 @@ private:
     // The index of the character of the text under `point`; -1 off the text.
     qsizetype indexAt(QPointF point) const;
 };
+
+} // namespace virbo

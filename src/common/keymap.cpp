@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace virbo {
+
 namespace {
 using Entry = std::pair<char16_t, char16_t>;
 
@@ -81,3 +83,5 @@ QChar keyChartLetterAt(const QString &chart, qsizetype index)
             return chart.at(i).isLetter() ? chart.at(i) : QChar();
     return {};
 }
+
+} // namespace virbo

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace virbo {
+
 // The letters an English keyboard cannot type, reached through punctuation keys.
 
 // The table of every answer field: 18 keys to the small and capital accented letters.
@@ -18,3 +20,5 @@ QString keyChartText(int leadingSpaces);
 // The letter of the chart entry ("á  ( ' )") that holds the character at `index` of the
 // chart's text; none outside the entries.
 QChar keyChartLetterAt(const QString &chart, qsizetype index);
+
+} // namespace virbo

@@ -4,13 +4,15 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+namespace virbo {
+
 void KeyMapper::install(QWidget *field, KeyTable table, std::function<bool()> active)
 {
     field->installEventFilter(new KeyMapper(field, table, std::move(active)));
 }
 
-KeyMapper::KeyMapper(QWidget *field, KeyTable table, std::function<bool()> active)
-    : QObject(field), table(table), active(std::move(active))
+KeyMapper::KeyMapper(QWidget *field, KeyTable keys, std::function<bool()> isActive)
+    : QObject(field), table(keys), active(std::move(isActive))
 {}
 
 bool KeyMapper::eventFilter(QObject *watched, QEvent *event)
@@ -32,3 +34,5 @@ bool KeyMapper::eventFilter(QObject *watched, QEvent *event)
     forwarding = false;
     return true;
 }
+
+} // namespace virbo

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace virbo {
+
 // Translates typed characters of one field through a key table before the field sees them.
 // Paste is untouched. `active` (when given) says whether the table applies right now.
 class KeyMapper : public QObject
@@ -22,3 +24,5 @@ private:
     std::function<bool()> active;
     bool forwarding = false;
 };
+
+} // namespace virbo

@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <tuple>
 
+namespace virbo {
+
 // A list procedure's work: one column of a material table, every entry written afresh.
 // A QList takes the table's length; a std::array must have it already.
 template <typename List, typename Item, std::size_t N>
@@ -19,3 +21,5 @@ void fillColumn(List &list, const std::array<Item, N> &items, const char *Item::
     for (std::size_t i = 0; i < N; ++i)
         list[qsizetype(i)] = QString::fromUtf8(items[i].*column);
 }
+
+} // namespace virbo

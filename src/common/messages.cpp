@@ -2,6 +2,8 @@
 
 #include "appstate.h"
 
+namespace virbo {
+
 void InitMessages(AppState &state)
 {
     state.msgTitle = QStringLiteral("  Virbo!");
@@ -16,3 +18,5 @@ QString solutionMessage(const QString &answer)
 {
     return QStringLiteral("The correct solution is: ") + answer;
 }
+
+} // namespace virbo

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace virbo {
+
 struct AppState;
 
 // Sets the four shared texts; msgTitle goes back to its bare form.
@@ -9,3 +11,5 @@ void InitMessages(AppState &state);
 
 // What every Solution button shows: the expected answer after the same lead.
 QString solutionMessage(const QString &answer);
+
+} // namespace virbo

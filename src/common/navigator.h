@@ -2,6 +2,8 @@
 
 class QWidget;
 
+namespace virbo {
+
 // How a window asks for another one; the shell answers. Windows never create each other.
 class Navigator
 {
@@ -14,3 +16,5 @@ public:
     // Every window closes at once, nothing asks.
     virtual void endProgram() = 0;
 };
+
+} // namespace virbo

@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QWidget>
 
+namespace virbo {
+
 namespace {
 class CloseRequestFilter : public QObject
 {
@@ -25,3 +27,5 @@ void refuseCloseRequests(QWidget *window)
 {
     window->installEventFilter(new CloseRequestFilter(window));
 }
+
+} // namespace virbo

@@ -1,5 +1,7 @@
 #include "normalise.h"
 
+namespace virbo {
+
 namespace {
 const QChar space = QLatin1Char(' ');
 
@@ -68,3 +70,5 @@ NormalisedText checkCapital(const QString &text)
     const auto head = QChar::fromUcs4(upper);
     return {QStringView(head).toString() + trimmed.mid(width), upper != first};
 }
+
+} // namespace virbo

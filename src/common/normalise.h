@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace virbo {
+
 // The pure text steps that tidy a typed sentence before it is compared.
 
 // Removes the space character (U+0020) at both ends; tabs and line breaks stay.
@@ -27,3 +29,5 @@ NormalisedText checkFullStop(const QString &text);
 // Trimmed, first code point upper-cased; warn when that changed it. A text of spaces only
 // is returned as it was.
 NormalisedText checkCapital(const QString &text);
+
+} // namespace virbo

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+namespace virbo {
+
 Picture::Picture(QWidget *parent, const char *name, const QString &accessibleName,
                  const QString &artworkName)
     : QWidget(parent), shown(artworkName)
@@ -44,3 +46,5 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
+
+} // namespace virbo

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+namespace virbo {
+
 // A picture box: one SVG artwork stretched to the box, with an optional thin border.
 class Picture : public QWidget
 {
@@ -25,3 +27,5 @@ private:
     QString shown;
     bool border = false;
 };
+
+} // namespace virbo

@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace virbo {
+
 namespace {
 // A window manager shortens a title that does not fit; a short text would make the box too
 // narrow for its title beside the title bar's icon and buttons.
@@ -69,3 +71,5 @@ int QtToolkit::randomInt(int lo, int hi)
 {
     return drawWhole(lo, hi, generator.generateDouble());
 }
+
+} // namespace virbo

@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+namespace virbo {
+
 // The toolkit of the program: real message boxes, the system beep, the window manager.
 class QtToolkit : public Toolkit
 {
@@ -23,3 +25,5 @@ private:
     // within one clock tick.
     QRandomGenerator generator;
 };
+
+} // namespace virbo

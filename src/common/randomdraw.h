@@ -2,6 +2,8 @@
 
 #include <QList>
 
+namespace virbo {
+
 // The random draws of the pure parts. Toolkit gives the program's; a test scripts them.
 class RandomDraw
 {
@@ -13,3 +15,5 @@ public:
     // One of the candidates, each equally likely; the list must not be empty.
     virtual int drawFrom(const QList<int> &candidates);
 };
+
+} // namespace virbo

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
+namespace virbo {
+
 namespace {
 void setBackground(QLineEdit &field, const QHash<QString, QString> &palette, const QString &code)
 {
@@ -41,3 +43,5 @@ void SwitchField(QLineEdit &field, bool &locked, const GapPalettes &palettes,
         setBackground(field, palettes.editable, schemeCode);
     }
 }
+
+} // namespace virbo

@@ -3,6 +3,9 @@
 #include <QString>
 
 class QLineEdit;
+
+namespace virbo {
+
 struct GapPalettes;
 
 // Flips `locked`, the field's state, and shows the new one: open is editable black 12-point
@@ -10,3 +13,5 @@ struct GapPalettes;
 // unknown scheme code leaves the background as it was.
 void SwitchField(QLineEdit &field, bool &locked, const GapPalettes &palettes,
                  const QString &schemeCode);
+
+} // namespace virbo

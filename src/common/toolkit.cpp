@@ -2,6 +2,8 @@
 
 #include "windowlife.h"
 
+namespace virbo {
+
 void Toolkit::messageBox(QWidget *parent, Icon icon, const QString &title, const QString &text)
 {
     QWidget *window = parent ? parent->window() : nullptr;
@@ -10,3 +12,5 @@ void Toolkit::messageBox(QWidget *parent, Icon icon, const QString &title, const
     const DeletionHold hold(window);
     showMessageBox(parent, icon, title, text);
 }
+
+} // namespace virbo

@@ -7,6 +7,8 @@
 
 class QWidget;
 
+namespace virbo {
+
 // The one seam to the platform. The program uses QtToolkit; tests inject a recording one.
 class Toolkit : public RandomDraw
 {
@@ -26,3 +28,5 @@ protected:
     virtual void showMessageBox(QWidget *parent, Icon icon, const QString &title,
                                 const QString &text) = 0;
 };
+
+} // namespace virbo

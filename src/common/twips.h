@@ -2,6 +2,8 @@
 
 #include <QRect>
 
+namespace virbo {
+
 // Layout numbers are twips: 15 twips make one device-independent pixel.
 constexpr int tw(int twips)
 {
@@ -17,3 +19,5 @@ constexpr QRect twRect(QRect twips)
 {
     return twRect(twips.x(), twips.y(), twips.width(), twips.height());
 }
+
+} // namespace virbo

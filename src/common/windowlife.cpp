@@ -7,6 +7,8 @@
 #include <QShortcutEvent>
 #include <QTimer>
 
+namespace virbo {
+
 namespace {
 // Set on a window when it is hidden to be deleted; the window goes, and the mark with it.
 constexpr char closingMark[] = "virboClosing";
@@ -46,7 +48,7 @@ bool pressAtOnce(QObject *watched, QEvent *event)
 }
 } // namespace
 
-WindowLife::WindowLife(std::function<void()> allClosed) : allClosed(std::move(allClosed))
+WindowLife::WindowLife(std::function<void()> onAllClosed) : allClosed(std::move(onAllClosed))
 {
     qApp->installEventFilter(this);
 }
@@ -91,7 +93,7 @@ void WindowLife::endIfAllClosed()
         allClosed();
 }
 
-DeletionHold::DeletionHold(QWidget *window) : window(window)
+DeletionHold::DeletionHold(QWidget *held) : window(held)
 {
     if (window)
         window->installEventFilter(this);
@@ -115,3 +117,5 @@ bool DeletionHold::eventFilter(QObject *, QEvent *event)
     deletionAsked = true;
     return true;
 }
+
+} // namespace virbo

@@ -8,6 +8,8 @@
 
 class QEvent;
 
+namespace virbo {
+
 // How the program's windows live and end, on any window system. The rule for every nested
 // event loop (each modal message box):
 // - a window that is closing takes no more input and opens no more boxes, so a key or a
@@ -48,3 +50,5 @@ private:
     QPointer<QWidget> window;
     bool deletionAsked = false;
 };
+
+} // namespace virbo

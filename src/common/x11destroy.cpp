@@ -5,6 +5,8 @@
 
 #include <xcb/xcb.h>
 
+namespace virbo {
+
 X11DestroyWatch::X11DestroyWatch()
 {
     qApp->installNativeEventFilter(this);
@@ -31,3 +33,5 @@ bool X11DestroyWatch::nativeEventFilter(const QByteArray &eventType, void *messa
     }
     return false;
 }
+
+} // namespace virbo

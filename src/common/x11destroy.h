@@ -2,6 +2,8 @@
 
 #include <QAbstractNativeEventFilter>
 
+namespace virbo {
+
 // Another X client may destroy one of the program's windows (a window tool's "close"). For the
 // program that window has closed, so the last one closed still ends the program. Other
 // window systems never send such an event, and the filter does nothing there.
@@ -13,3 +15,5 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 };
+
+} // namespace virbo

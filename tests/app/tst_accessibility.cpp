@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace virbo;
+
 // Every control a learner can reach says what it is to a screen reader; pictures say what
 // they show; answered gaps say that they are done.
 class TestAccessibility : public QObject

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace virbo;
+
 // A megabyte pasted into an answer field, or a field of nothing but spaces, is judged as any
 // other answer, and the window answers at once.
 class TestBadInput : public QObject

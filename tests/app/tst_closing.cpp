@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace virbo;
+
 // What a real window system can deliver around a closing window: a click queued for it, a
 // deletion inside a modal box's event loop, Enter on a focused button, the last close.
 class TestClosing : public QObject

@@ -32,6 +32,8 @@
 #include <memory>
 #include <optional>
 
+using namespace virbo;
+
 // Seeded random sequences of what a learner can do, drawn from the real controls of whichever
 // windows are open, with the windows' invariants checked after every step.
 //   VIRBO_MONKEY_SEED     replays a run (0 to 4294967295; the replay command is printed)

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QTest>
 
+using namespace virbo;
+
 // Opening a window over its own kind, again and again, must leave nothing behind: each replaced
 // window is deleted once the event loop turns, and the number of live widgets stays level. The
 // sanitizer build's leak check runs at exit.

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace virbo;
+
 using Kind = RecordingToolkit::Event::Kind;
 
 class TestShell : public QObject

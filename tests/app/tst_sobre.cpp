@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace virbo;
+
 class TestSobre : public QObject
 {
     Q_OBJECT

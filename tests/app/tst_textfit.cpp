@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace virbo;
+
 // Every fixed text must fit its control with the fonts the program maps its layout fonts to.
 class TestTextFit : public QObject
 {

@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace virbo;
+
 // The real program on a headless Weston, with the stacking read from the compositor: on
 // Wayland a client cannot stack its own windows, so only what Weston shows counts.
 namespace {
@@ -155,7 +157,7 @@ class TestWayland : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestWayland(const Weston &weston) : weston(weston) {}
+    explicit TestWayland(const Weston &compositor) : weston(compositor) {}
 
 private slots:
     void initTestCase();

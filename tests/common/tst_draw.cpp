@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+using namespace virbo;
+
 class TestDraw : public QObject
 {
     Q_OBJECT

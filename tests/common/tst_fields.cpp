@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+using namespace virbo;
+
 using Kind = RecordingToolkit::Event::Kind;
 using Icon = Toolkit::Icon;
 

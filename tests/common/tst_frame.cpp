@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace virbo;
+
 using Kind = RecordingToolkit::Event::Kind;
 
 namespace {
@@ -20,8 +22,8 @@ namespace {
 class ProbeWindow : public ExerciseWindow
 {
 public:
-    ProbeWindow(AppState &state, Toolkit &toolkit, Navigator &navigator)
-        : ExerciseWindow(state, toolkit, navigator, layout())
+    ProbeWindow(AppState &appState, Toolkit &tools, Navigator &nav)
+        : ExerciseWindow(appState, tools, nav, layout())
     {
         field =
             makeLineEdit(area(), "Text1", QStringLiteral("Answer"), QRect(10, 40, 100, 20), font());

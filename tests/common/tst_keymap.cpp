@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace virbo;
+
 class TestKeyMap : public QObject
 {
     Q_OBJECT

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace virbo;
+
 class TestNormalise : public QObject
 {
     Q_OBJECT

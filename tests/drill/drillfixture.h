@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace virbo {
+
 // The end message of vege, whose text lacks a space before the opening quote.
 inline const QString vegeEnd = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the\"Restart\" "
@@ -152,3 +154,5 @@ struct Drill
     QList<QString> questions, answers, directSentences, reportedSentences;
     QList<QString> gapBefore, gapAfter, verbs, plusGapBefore, plusGapAfter;
 };
+
+} // namespace virbo

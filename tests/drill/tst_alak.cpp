@@ -6,6 +6,8 @@
 #include <array>
 #include <stdexcept>
 
+using namespace virbo;
+
 namespace {
 const std::array<const char *, 5> personNames{"te", "ő", "mi", "ti", "ők"};
 

@@ -9,6 +9,8 @@
 
 #include <stdexcept>
 
+using namespace virbo;
+
 using RunState = DrillRun::RunState;
 
 namespace {

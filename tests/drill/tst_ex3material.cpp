@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+using namespace virbo;
+
 using Fill = void (*)(QList<QString> &);
 Q_DECLARE_METATYPE(Fill)
 

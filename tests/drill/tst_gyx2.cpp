@@ -11,6 +11,8 @@
 #include <limits>
 #include <memory>
 
+using namespace virbo;
+
 namespace {
 const QString opening2 = QStringLiteral("2. Answer the questions using the words in brackets.");
 const QString opening3 =

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+using namespace virbo;
+
 using Kind = RecordingToolkit::Event::Kind;
 using Icon = Toolkit::Icon;
 

@@ -3,6 +3,8 @@
 #include <QSet>
 #include <QTest>
 
+using namespace virbo;
+
 // Checks the stored answers against the rules of the suffix, so a slip in one of the 35
 // rows shows up by name.
 class TestEx1Material : public QObject

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
+using namespace virbo;
+
 using Kind = RecordingToolkit::Event::Kind;
 using Icon = Toolkit::Icon;
 

@@ -15,6 +15,8 @@
 #include <cmath>
 #include <map>
 
+using namespace virbo;
+
 using Kind = RecordingToolkit::Event::Kind;
 using Icon = Toolkit::Icon;
 
@@ -32,7 +34,7 @@ Ex6GapTexts answers()
 // The window as the menu opens it, active, with the controls the tests drive.
 struct Window
 {
-    explicit Window(TestApp &app) : app(app), gyx6(app.open<Gyx6>(6))
+    explicit Window(TestApp &testApp) : app(testApp), gyx6(testApp.open<Gyx6>(6))
     {
         app.toolkit.clear();
         if (!gyx6)

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTest>
 
+namespace virbo {
+
 void click(QWidget *control)
 {
     QTest::mouseClick(control, Qt::LeftButton);
@@ -54,3 +56,5 @@ QString keysFor(const QString &text)
     }
     return keys;
 }
+
+} // namespace virbo

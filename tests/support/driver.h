@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+namespace virbo {
+
 // The moves and looks every window test shares: a click, the focus, the toolkit's log, and the
 // English keys that type a Hungarian text.
 
@@ -23,3 +25,5 @@ QList<RecordingToolkit::Event> messagesOf(const RecordingToolkit &toolkit);
 
 // The keys an English keyboard types for a text: the accented letters through the key table.
 QString keysFor(const QString &text);
+
+} // namespace virbo

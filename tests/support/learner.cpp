@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+namespace virbo {
+
 QPushButton *buttonCaptioned(QWidget *window, const QString &caption)
 {
     for (QPushButton *button : window->findChildren<QPushButton *>())
@@ -45,3 +47,5 @@ void typeText(QWidget *widget, const QString &text)
         QApplication::sendEvent(widget, &release);
     }
 }
+
+} // namespace virbo

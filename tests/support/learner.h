@@ -6,6 +6,9 @@
 
 class QPushButton;
 class QWidget;
+
+namespace virbo {
+
 class RecordingToolkit;
 
 // What a learner does through the windows, shared by the tests and the benchmarks.
@@ -20,3 +23,5 @@ std::optional<QString> askSolution(QWidget *window, RecordingToolkit &toolkit);
 // Key presses carrying any text, as a keyboard layout or an input method delivers them
 // (QTest::keyClicks takes ASCII only).
 void typeText(QWidget *widget, const QString &text);
+
+} // namespace virbo

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace virbo {
+
 namespace {
 QString windowName(QWidget *widget)
 {
@@ -61,3 +63,5 @@ int RecordingToolkit::beeps() const
     return int(std::count_if(events.begin(), events.end(),
                              [](const Event &e) { return e.kind == Event::Kind::Beep; }));
 }
+
+} // namespace virbo

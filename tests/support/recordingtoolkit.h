@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace virbo {
+
 // A toolkit for tests: logs every call in order, returns at once, and lets a test script
 // the random draws.
 class RecordingToolkit : public Toolkit
@@ -54,3 +56,5 @@ private:
     QList<int> scripted;
     QRandomGenerator generator{12345};
 };
+
+} // namespace virbo

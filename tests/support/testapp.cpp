@@ -4,6 +4,8 @@
 #include "app/sobre.h"
 #include "common/fonts.h"
 
+namespace virbo {
+
 TestApp::TestApp(Messages messages)
 {
     if (messages == Messages::Unset)
@@ -29,3 +31,5 @@ void initTestFonts()
 {
     substituteLayoutFonts();
 }
+
+} // namespace virbo

@@ -6,6 +6,8 @@
 #include "common/appstate.h"
 #include "common/messages.h"
 
+namespace virbo {
+
 // A whole program for a GUI test: state, recording toolkit and shell. Messages are
 // initialised as the menu would do, unless the test starts the program itself and sees the
 // menu do it; no window is open until the test opens one.
@@ -31,3 +33,5 @@ struct TestApp
 
 // Once per test program: the layout fonts mapped as in the program.
 void initTestFonts();
+
+} // namespace virbo

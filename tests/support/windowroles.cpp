@@ -5,6 +5,8 @@
 #include "exercises/gapfill/gyx5.h"
 #include "exercises/gapfill/gyx6.h"
 
+namespace virbo {
+
 QPushButton *startButtonOf(QWidget *window)
 {
     if (auto *one = qobject_cast<Gyx1 *>(window))
@@ -30,3 +32,5 @@ QLineEdit *answerFieldOf(QWidget *window)
         return six->gaps().front();
     return nullptr;
 }
+
+} // namespace virbo

@@ -4,6 +4,8 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace virbo {
+
 // The controls that every exercise window has, reached through its own class's accessors, for
 // the tests that go over all windows alike.
 
@@ -13,3 +15,5 @@ QPushButton *startButtonOf(QWidget *window);
 // The field a run's first answer goes in: the ending in exercise 1, the answer field of the
 // drill on show, the first gap of a gap text; none for the menu and the About box.
 QLineEdit *answerFieldOf(QWidget *window);
+
+} // namespace virbo

@@ -6,6 +6,8 @@
 #include <array>
 #include <vector>
 
+namespace virbo {
+
 namespace {
 struct EndingGroup
 {
@@ -119,3 +121,5 @@ QString alak(QList<QString> &verbList, int itemIndex, int personNo)
         entry = QString::fromUtf8(checkedAt(row->stems, personNo - 1LL));
     return found;
 }
+
+} // namespace virbo

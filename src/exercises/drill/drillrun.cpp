@@ -9,6 +9,8 @@
 #include <array>
 #include <stdexcept>
 
+namespace virbo {
+
 namespace {
 // By exercise 2, 3, 4; in each, the normal variant first, then Plus.
 constexpr std::array<std::array<RunPlan, 2>, 3> plans{{
@@ -28,7 +30,7 @@ RunPlan runPlan(int exerciseMode, int plusMode)
     return checkedAt(checkedAt(plans, exerciseMode - 2LL), plusMode);
 }
 
-DrillRun::DrillRun(int exerciseMode, RandomDraw &draw) : draw(draw), exerciseMode_(exerciseMode) {}
+DrillRun::DrillRun(int exerciseMode, RandomDraw &dice) : draw(dice), exerciseMode_(exerciseMode) {}
 
 void DrillRun::start()
 {
@@ -185,3 +187,5 @@ QString DrillRun::expectedAnswer()
         noMaterial();
     }
 }
+
+} // namespace virbo

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace virbo {
+
 class RandomDraw;
 
 // How many items a run asks and the range it draws them from.
@@ -129,3 +131,5 @@ private:
     QList<QString> sayVerbs_ = QList<QString>(ex4ItemCount); // marks of exercise 4
     QList<QString> reportedSentences = QList<QString>(ex4ItemCount);
 };
+
+} // namespace virbo

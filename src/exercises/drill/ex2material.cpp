@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace virbo {
+
 namespace {
 struct Item
 {
@@ -54,3 +56,5 @@ void felel(QList<QString> &ex2KeyWords)
 {
     fillColumn(ex2KeyWords, items, &Item::keyWord);
 }
+
+} // namespace virbo

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace virbo {
+
 namespace {
 struct Item
 {
@@ -183,3 +185,5 @@ QString personDescription(int personNo)
 {
     return QString::fromUtf8(checkedAt(persons, personNo).description);
 }
+
+} // namespace virbo

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+namespace virbo {
+
 // Exercise 3: a question with a verb in its gap, to be put into the present-tense form for the
 // person a picture shows. Each list procedure writes every entry of its list afresh.
 constexpr int ex3ItemCount = 50;
@@ -28,3 +30,5 @@ int fixedPerson(int itemIndex);
 // Index and person number agree (0 is én, whose picture is never shown). Others throw.
 QString personArtwork(int imageIndex);
 QString personDescription(int personNo);
+
+} // namespace virbo

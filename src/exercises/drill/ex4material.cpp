@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace virbo {
+
 namespace {
 struct Item
 {
@@ -67,3 +69,5 @@ void DirectList(QList<QString> &directSentences)
 {
     fillColumn(directSentences, items, &Item::direct);
 }
+
+} // namespace virbo

@@ -25,6 +25,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+namespace virbo {
+
 namespace {
 const FrameLayout &frameLayout()
 {
@@ -100,8 +102,8 @@ const QString vegeText = QStringLiteral(
     "button.");
 } // namespace
 
-Gyx2::Gyx2(AppState &state, Toolkit &toolkit, Navigator &navigator)
-    : ExerciseWindow(state, toolkit, navigator, frameLayout()), run(state.exerciseMode, toolkit)
+Gyx2::Gyx2(AppState &appState, Toolkit &tools, Navigator &nav)
+    : ExerciseWindow(appState, tools, nav, frameLayout()), run(appState.exerciseMode, tools)
 {
     buildArea();
     showLayoutAtOpening();
@@ -469,3 +471,5 @@ void Gyx2::focusAtEnd(QLineEdit *field)
     field->setFocus();
     field->end(false);
 }
+
+} // namespace virbo

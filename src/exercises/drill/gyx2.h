@@ -6,11 +6,14 @@
 
 #include <array>
 
-class Picture;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+
+namespace virbo {
+
+class Picture;
 
 // The question-drill window of exercises 2, 3 and 4: one run engine over the material of the
 // exercise that exerciseMode names. The go-to buttons 2, 3 and 4 switch it in place.
@@ -106,3 +109,5 @@ private:
     QLabel *plusHintLabel_;
     QPushButton *plusButton_;
 };
+
+} // namespace virbo

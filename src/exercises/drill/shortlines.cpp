@@ -1,5 +1,7 @@
 #include "shortlines.h"
 
+namespace virbo {
+
 QString withShortLines(const QString &text, qsizetype longest)
 {
     QString out;
@@ -23,3 +25,5 @@ QString withShortLines(const QString &text, qsizetype longest)
     }
     return out;
 }
+
+} // namespace virbo

@@ -2,6 +2,8 @@
 
 #include "common/fieldchecks.h"
 
+namespace virbo {
+
 void tidyAnswer(QLineEdit &field, int exerciseMode, Toolkit &toolkit, const AppState &state)
 {
     SqueezeSpaces(field);
@@ -10,3 +12,5 @@ void tidyAnswer(QLineEdit &field, int exerciseMode, Toolkit &toolkit, const AppS
         CheckCapital(field, toolkit, state);
     }
 }
+
+} // namespace virbo

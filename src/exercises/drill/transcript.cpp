@@ -6,6 +6,8 @@
 
 #include <QMimeData>
 
+namespace virbo {
+
 void Transcript::insertFromMimeData(const QMimeData *source)
 {
     guarded([&] {
@@ -15,3 +17,5 @@ void Transcript::insertFromMimeData(const QMimeData *source)
             QPlainTextEdit::insertFromMimeData(source);
     });
 }
+
+} // namespace virbo

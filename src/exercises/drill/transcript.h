@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+namespace virbo {
+
 // The drill window's transcript. The learner may paste into it; a pasted line is broken
 // into short ones, because Qt lays out a whole line anew on every key typed into it, and a
 // megabyte on one line made each key take most of a second.
@@ -15,3 +17,5 @@ public:
 protected:
     void insertFromMimeData(const QMimeData *source) override;
 };
+
+} // namespace virbo

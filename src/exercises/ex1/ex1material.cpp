@@ -1,5 +1,7 @@
 #include "ex1material.h"
 
+namespace virbo {
+
 namespace {
 struct Item
 {
@@ -63,3 +65,5 @@ void AnswerList(Ex1List &ex1Answers)
 {
     fill(ex1Answers, &Item::answer);
 }
+
+} // namespace virbo

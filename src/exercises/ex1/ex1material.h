@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace virbo {
+
 // The 35 nouns of the -val/-vel drill. Items are numbered 1 to 35; entry 0 stays empty.
 constexpr int ex1ItemCount = 35;
 using Ex1List = std::array<QString, ex1ItemCount + 1>;
@@ -13,3 +15,5 @@ void BaseWordList(Ex1List &ex1BaseWords);
 
 // Writes the expected answers into their entries (entry 0 empty).
 void AnswerList(Ex1List &ex1Answers);
+
+} // namespace virbo

@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+namespace virbo {
+
 namespace {
 const FrameLayout &frameLayout()
 {
@@ -55,8 +57,8 @@ const QColor fieldTan(0xEE, 0xC0, 0x90);
 const QString restartCaption = QStringLiteral("Restart");
 } // namespace
 
-Gyx1::Gyx1(AppState &state, Toolkit &toolkit, Navigator &navigator)
-    : ExerciseWindow(state, toolkit, navigator, frameLayout())
+Gyx1::Gyx1(AppState &appState, Toolkit &tools, Navigator &nav)
+    : ExerciseWindow(appState, tools, nav, frameLayout())
 {
     buildExercise();
     BaseWordList(ex1BaseWords);
@@ -195,3 +197,5 @@ void Gyx1::solution()
                        solutionMessage(checkedAt(ex1Answers, itemIndex)));
     baseWordField_->setFocus();
 }
+
+} // namespace virbo

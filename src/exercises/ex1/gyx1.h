@@ -9,6 +9,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace virbo {
+
 // The -val/-vel window: a base word and its ending, typed side by side as one word; each run
 // asks the 35 nouns once in random order and logs the right answers.
 class Gyx1 : public ExerciseWindow
@@ -55,3 +57,5 @@ private:
     QLineEdit *endingField_ = nullptr;
     QPushButton *nextButton_ = nullptr;
 };
+
+} // namespace virbo

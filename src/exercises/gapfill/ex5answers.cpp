@@ -2,6 +2,8 @@
 
 #include "common/checked.h"
 
+namespace virbo {
+
 int subjectNamed(const QString &text, int current)
 {
     for (int subject = 0; subject < ex5SubjectCount; ++subject)
@@ -17,3 +19,5 @@ const QString &ex5Answer(const Ex5GapTexts &ex5AnswersThey, const Ex5GapTexts &e
                                                                    &ex5AnswersYou};
     return checkedAt(*checkedAt(answers, subjectNo), gap);
 }
+
+} // namespace virbo

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace virbo {
+
 // Combo1's choice: the subject whose name the text is exactly; any other text keeps `current`.
 int subjectNamed(const QString &text, int current);
 
@@ -11,3 +13,5 @@ int subjectNamed(const QString &text, int current);
 // std::out_of_range.
 const QString &ex5Answer(const Ex5GapTexts &ex5AnswersThey, const Ex5GapTexts &ex5AnswersWe,
                          const Ex5GapTexts &ex5AnswersYou, int subjectNo, int gap);
+
+} // namespace virbo

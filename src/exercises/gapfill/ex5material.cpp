@@ -2,6 +2,8 @@
 
 #include "common/materialcolumn.h"
 
+namespace virbo {
+
 namespace {
 struct GapRow
 {
@@ -119,3 +121,5 @@ constexpr std::array<Ex5Field, 35> ex5Layout{{
     {4080, piece(20),  240, 1215, R, "a pincérnek."},
 }};
 // clang-format on
+
+} // namespace virbo

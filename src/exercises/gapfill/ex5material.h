@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace virbo {
+
 // The verb gap text of exercise 5: a restaurant visit told of "Miklósék", "mi" or "ti".
 
 inline constexpr int ex5GapCount = 16;
@@ -37,3 +39,5 @@ using Ex5Field = GapTextField;
 
 // Every field of the text, row by row in reading order.
 extern const std::array<Ex5Field, 35> ex5Layout;
+
+} // namespace virbo

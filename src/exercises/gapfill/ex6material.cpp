@@ -2,6 +2,8 @@
 
 #include "common/materialcolumn.h"
 
+namespace virbo {
+
 namespace {
 struct GapRow
 {
@@ -104,3 +106,5 @@ constexpr std::array<Ex6Field, ex6PieceCount + ex6GapCount> ex6Layout{{
     {4800, piece(28), 1080, 2295, R, "vacsora van."},
 }};
 // clang-format on
+
+} // namespace virbo

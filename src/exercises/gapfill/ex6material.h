@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace virbo {
+
 // The noun-ending gap text of exercise 6: what Hungarians eat and drink through the day.
 
 inline constexpr int ex6GapCount = 21;
@@ -28,3 +30,5 @@ inline constexpr int ex6FieldHeight = 420;
 
 // Every field of the text, row by row in reading order.
 extern const std::array<Ex6Field, ex6PieceCount + ex6GapCount> ex6Layout;
+
+} // namespace virbo

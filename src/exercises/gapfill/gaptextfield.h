@@ -2,6 +2,8 @@
 
 #include <Qt>
 
+namespace virbo {
+
 // One field of a gap text as its layout table gives it: a fixed piece or a gap, at its place
 // in twips, with the text it shows when the window opens.
 struct GapTextField
@@ -36,3 +38,5 @@ constexpr GapTextField::Name gap(int n)
 
 constexpr Qt::Alignment L = Qt::AlignLeft, R = Qt::AlignRight, C = Qt::AlignHCenter;
 } // namespace gaptable
+
+} // namespace virbo

@@ -26,6 +26,8 @@
 
 #include <algorithm>
 
+namespace virbo {
+
 namespace {
 const FrameLayout &frameLayout()
 {
@@ -69,8 +71,8 @@ constexpr int framePadding = 120;
 constexpr int pieceMargin = 90;
 } // namespace
 
-Gyx5::Gyx5(AppState &state, Toolkit &toolkit, Navigator &navigator)
-    : ExerciseWindow(state, toolkit, navigator, frameLayout())
+Gyx5::Gyx5(AppState &appState, Toolkit &tools, Navigator &nav)
+    : ExerciseWindow(appState, tools, nav, frameLayout())
 {
     // No gap takes typing before the first Start.
     lockedGaps.fill(true);
@@ -175,12 +177,12 @@ void Gyx5::buildFrameLines(int widestRow)
     }};
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const Line &line = lines[n];
-        auto *frame = frameLines_[n] = new QFrame(area());
-        frame->setObjectName(QLatin1String(line.name));
-        frame->setFrameShape(line.shape);
-        frame->setFrameShadow(QFrame::Plain);
-        frame->setLineWidth(3);
-        frame->setGeometry(line.place);
+        auto *rule = frameLines_[n] = new QFrame(area());
+        rule->setObjectName(QLatin1String(line.name));
+        rule->setFrameShape(line.shape);
+        rule->setFrameShadow(QFrame::Plain);
+        rule->setLineWidth(3);
+        rule->setGeometry(line.place);
     }
 }
 
@@ -383,3 +385,5 @@ void Gyx5::showSolution()
                        solutionMessage(expectedAnswer()));
     focusGap(currentGap);
 }
+
+} // namespace virbo

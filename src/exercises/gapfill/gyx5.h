@@ -10,6 +10,8 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 
+namespace virbo {
+
 // The verb gap text with a chosen subject.
 class Gyx5 : public ExerciseWindow
 {
@@ -85,3 +87,5 @@ private:
     QPushButton *solutionButton_ = nullptr;
     QPushButton *nextButton_ = nullptr;
 };
+
+} // namespace virbo

@@ -21,6 +21,8 @@
 
 #include <utility>
 
+namespace virbo {
+
 namespace {
 const FrameLayout &frameLayout()
 {
@@ -68,8 +70,8 @@ void setFieldColours(QLineEdit *field, const QColor &background)
 }
 } // namespace
 
-Gyx6::Gyx6(AppState &state, Toolkit &toolkit, Navigator &navigator)
-    : ExerciseWindow(state, toolkit, navigator, frameLayout())
+Gyx6::Gyx6(AppState &appState, Toolkit &tools, Navigator &nav)
+    : ExerciseWindow(appState, tools, nav, frameLayout())
 {
     StartTextList(ex6StartTexts);
     AnswerList(ex6Answers);
@@ -331,3 +333,5 @@ void Gyx6::solution()
     if (QWidget *gap = answerField())
         gap->setFocus();
 }
+
+} // namespace virbo

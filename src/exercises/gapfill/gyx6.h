@@ -13,6 +13,8 @@ class QLineEdit;
 class QMouseEvent;
 class QPushButton;
 
+namespace virbo {
+
 // The noun-ending gap text: 21 gaps, each judged on Enter and when the learner leaves it for
 // another control, but only after its text has changed. A right gap is locked; the run ends
 // when all of them are right.
@@ -81,3 +83,5 @@ private:
     Gaps gaps_{};
     Pieces pieces_{}; // the fixed text between the gaps
 };
+
+} // namespace virbo
