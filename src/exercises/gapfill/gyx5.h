@@ -58,9 +58,13 @@ private:
     void gapGotFocus(int gap);
     void focusGap(int gap);
     void check(); // Next, also Enter
+    // sp: squeezes the spaces of the current gap's answer.
     void sp();
+    // Oke: a right answer locks the gap; the last one ends the run.
     void Oke();
+    // Hiba: a wrong answer is refused, and the gap keeps the focus.
     void Hiba();
+    // dodo: the focus goes to the next open gap, if any.
     void dodo();
     void showSolution();
 
