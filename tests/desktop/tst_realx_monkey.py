@@ -91,7 +91,13 @@ class Monkey:
         except Exception:  # gone already: the click lands where the pointer is
             x, y, geometry = 0, 0, None
         if geometry:
-            self.desk.move(x + int(point[0] * geometry.width), y + int(point[1] * geometry.height))
+            x, y = x + int(point[0] * geometry.width), y + int(point[1] * geometry.height)
+            # A window above may cover the point with its title bar, and its close box with it.
+            framed = self.desk.frame_under(x, y)
+            if framed in CAPTIONS.values():
+                self.closed_by_hand = True
+                self.recent.append(f"  the click lands on the frame of {framed!r}")
+            self.desk.move(x, y)
         if key:
             self.desk.key_and_click(key)
         else:

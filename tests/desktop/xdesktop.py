@@ -98,6 +98,23 @@ class Desktop:
                 return window
         return None
 
+    def frame_under(self, x, y):
+        """The title of the topmost window whose frame, not its client area, is at the point."""
+        for window, title, _ in reversed(self.stacking()):
+            try:
+                left, top = self.origin(window)
+                size = window.get_geometry()
+                extents = self.prop(window, "_NET_FRAME_EXTENTS") or [0, 0, 0, 0]
+            except Exception:  # gone while we looked
+                continue
+            inside = left <= x < left + size.width and top <= y < top + size.height
+            if inside:
+                return None
+            if (left - extents[0] <= x < left + size.width + extents[1] and
+                    top - extents[2] <= y < top + size.height + extents[3]):
+                return title
+        return None
+
     def active(self):
         value = self.prop(self.root, "_NET_ACTIVE_WINDOW")
         return value[0] if value else 0
