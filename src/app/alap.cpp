@@ -2,6 +2,7 @@
 
 #include "common/appstate.h"
 #include "common/artwork.h"
+#include "common/bakedartwork.h"
 #include "common/centerform.h"
 #include "common/clientsize.h"
 #include "common/controls.h"
@@ -14,9 +15,7 @@
 
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTimer>
 
 namespace virbo {
@@ -43,14 +42,15 @@ const MenuEntry entries[6] = {
 };
 // clang-format on
 
-QIcon handIcon(QSize size)
+constexpr QSize handSize(tw(1215) - 8, tw(630) - 8);
+static_assert(baked(Baked::Hand).width == handSize.width() * baked(Baked::Hand).ratio &&
+                  baked(Baked::Hand).height == handSize.height() * baked(Baked::Hand).ratio,
+              "the hand is baked at the size of the menu's buttons");
+
+const QIcon &handIcon()
 {
-    QPixmap pixmap(size * 2);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    artwork(QStringLiteral("hand.svg"))->render(&painter, QRectF(QPointF(), size));
-    return QIcon(pixmap);
+    static const QIcon icon(bakedPixmap(Baked::Hand));
+    return icon;
 }
 } // namespace
 
@@ -81,13 +81,12 @@ void Alap::buildControls()
     heading->setLineWidth(2);
 
     const QFont labelFont = layoutFont(QStringLiteral("Times New Roman"), 12);
-    const QIcon hand = handIcon(QSize(tw(1215) - 8, tw(630) - 8));
     for (int i = 0; i < 6; ++i) {
         const MenuEntry &entry = entries[i];
         buttons[i] = makeButton(area, entry.button, QString(),
                                 twRect(240, entry.buttonY, 1215, 630), font());
-        buttons[i]->setIcon(hand);
-        buttons[i]->setIconSize(QSize(tw(1215) - 8, tw(630) - 8));
+        buttons[i]->setIcon(handIcon());
+        buttons[i]->setIconSize(handSize);
         buttons[i]->setAccessibleName(QStringLiteral("Exercise %1").arg(i + 1));
         makeLabel(area, entry.label, QString::fromUtf8(entry.text), twRect(entry.labelPlace),
                   labelFont);

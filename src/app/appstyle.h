@@ -4,19 +4,19 @@
 
 namespace virbo {
 
-// The default style with no picture for a menu bar's overflow button, which the fixed
-// layouts never show: loading that picture alone loads every image-format plugin.
+// The default style, with two changes that do not show: no picture for a menu bar's overflow
+// button, which the fixed layouts never show (loading that picture alone loads every
+// image-format plugin), and button panels kept by the colours they are drawn in.
 class AppStyle : public QProxyStyle
 {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
-                       const QWidget *widget = nullptr) const override
-    {
-        if (icon == SP_ToolBarHorizontalExtensionButton ||
-            icon == SP_ToolBarVerticalExtensionButton)
-            return {};
-        return QProxyStyle::standardIcon(icon, option, widget);
-    }
+                       const QWidget *widget = nullptr) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+
+private:
+    bool drawKeptPanel(const QStyleOption *option, QPainter *painter, const QWidget *widget) const;
 };
 
 } // namespace virbo

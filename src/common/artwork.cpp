@@ -1,8 +1,8 @@
 #include "artwork.h"
 
+#include "bakedartwork.h"
+
 #include <QHash>
-#include <QPainter>
-#include <QPixmap>
 #include <QSvgRenderer>
 
 #include <memory>
@@ -20,15 +20,8 @@ QSvgRenderer *artwork(const QString &name)
 
 QIcon applicationIcon()
 {
-    static const QIcon icon = [] {
-        // One size, drawn once; smaller ones are scaled from it.
-        QPixmap pixmap(48, 48);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        artwork(QStringLiteral("telephone.svg"))->render(&painter);
-        painter.end();
-        return QIcon(pixmap);
-    }();
+    // One size; smaller ones are scaled from it.
+    static const QIcon icon(bakedPixmap(Baked::Telephone));
     return icon;
 }
 

@@ -1,6 +1,7 @@
 #include "fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace virbo {
 
@@ -11,16 +12,22 @@ struct Families
     QString serif;
 };
 
-QString firstInstalled(const QString &wanted, const QString &fallback)
+// Looked up among the installed families: QFontDatabase::hasFamily would first resolve the
+// name as an alias, a fontconfig substitution that costs more than the rest of the start-up.
+QString firstInstalled(const QStringList &installed, const QString &wanted, const QString &fallback)
 {
-    return QFontDatabase::hasFamily(wanted) ? wanted : fallback;
+    return installed.contains(wanted, Qt::CaseInsensitive) ? wanted : fallback;
 }
 
 const Families &families()
 {
-    static const Families resolved{
-        firstInstalled(QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")),
-        firstInstalled(QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"))};
+    static const Families resolved = [] {
+        const QStringList installed = QFontDatabase::families();
+        return Families{firstInstalled(installed, QStringLiteral("Liberation Sans"),
+                                       QStringLiteral("DejaVu Sans")),
+                        firstInstalled(installed, QStringLiteral("Liberation Serif"),
+                                       QStringLiteral("DejaVu Serif"))};
+    }();
     return resolved;
 }
 } // namespace
