@@ -103,6 +103,8 @@ private slots:
     void tabOrder();
     void textReadsOnUnclipped_data();
     void textReadsOnUnclipped();
+    void subjectRowsMeasuredFromTheTexts_data();
+    void subjectRowsMeasuredFromTheTexts();
 };
 
 void TestGyx5::opensReadyToStart()
@@ -450,6 +452,37 @@ void TestGyx5::textReadsOnUnclipped()
             QVERIFY2(fields[i - 1]->geometry().right() + 1 == field->x(),
                      qPrintable(field->objectName()));
     }
+}
+
+void TestGyx5::subjectRowsMeasuredFromTheTexts_data()
+{
+    QTest::addColumn<int>("subject");
+    QTest::newRow("Miklósék") << 0;
+    QTest::newRow("mi") << 1;
+    QTest::newRow("ti") << 2;
+}
+
+void TestGyx5::subjectRowsMeasuredFromTheTexts()
+{
+    QFETCH(int, subject);
+    Five five;
+    const Gyx5::RowPlaces fromTexts = five.window->subjectPlaces(subject);
+    // The same places as measured in the fields holding the subject's texts, the other
+    // pieces empty.
+    for (QLineEdit *piece : five.window->pieces())
+        if (piece)
+            piece->clear();
+    for (const Ex5SubjectText &row : ex5SubjectTexts)
+        five.piece(row.piece)->setText(QString::fromUtf8(row.bySubject.at(subject)));
+    const Gyx5::RowPlaces fromFields = Gyx5::placeRows([&](int n) {
+        const QLineEdit *piece = five.piece(n);
+        return QFontMetrics(piece->font()).horizontalAdvance(piece->text());
+    });
+    for (std::size_t n = 0; n < fromFields.size(); ++n)
+        QCOMPARE(fromTexts[n], fromFields[n]);
+    // The frame is right of every row.
+    for (const QRect &place : fromTexts)
+        QVERIFY(place.right() < five.frameLine(2)->geometry().left());
 }
 
 QTEST_MAIN(TestGyx5)

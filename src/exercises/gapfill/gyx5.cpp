@@ -199,39 +199,69 @@ void Gyx5::setTabOrderOfWindow()
     chainTabOrder(order);
 }
 
-int Gyx5::arrangeRows()
+Gyx5::RowPlaces Gyx5::placeRows(const std::function<int(int piece)> &pieceWidth)
 {
-    // A row starts where its first field was designed and its fields follow without holes:
-    // the gaps keep their designed widths, each piece is as wide as its text. The designed
+    // The gaps keep their designed widths, each piece is as wide as its text. The designed
     // piece widths were drawn for other fonts and for one subject only.
-    int widest = 0;
+    RowPlaces places;
     int rowTop = -1;
     int x = 0;
-    for (const Ex5Field &field : ex5Layout) {
+    for (std::size_t n = 0; n < ex5Layout.size(); ++n) {
+        const Ex5Field &field = ex5Layout[n];
         if (field.rowTop != rowTop) {
             rowTop = field.rowTop;
             x = tw(field.left);
         }
-        const bool isGap = field.name.kind == Ex5Field::Kind::Gap;
-        QLineEdit *widget =
-            isGap ? checkedAt(gaps_, field.name.index) : checkedAt(pieces_, field.name.index);
-        const int width = isGap ? tw(field.width)
-                                : QFontMetrics(widget->font()).horizontalAdvance(widget->text()) +
-                                      tw(pieceMargin);
-        widget->setGeometry(x, tw(rowTop), width, tw(field.height));
+        const int width = field.name.kind == Ex5Field::Kind::Gap
+                              ? tw(field.width)
+                              : pieceWidth(field.name.index) + tw(pieceMargin);
+        places[n] = QRect(x, tw(rowTop), width, tw(field.height));
         x += width;
-        widest = std::max(widest, x);
     }
-    return widest;
+    return places;
 }
 
-int Gyx5::widestRowOfAnySubject()
+namespace {
+int rowsEnd(const Gyx5::RowPlaces &places)
 {
     int widest = 0;
-    for (int subject = 0; subject < ex5SubjectCount; ++subject) {
-        writeSubjectTexts(subject);
-        widest = std::max(widest, arrangeRows());
+    for (const QRect &place : places)
+        widest = std::max(widest, place.x() + place.width());
+    return widest;
+}
+} // namespace
+
+int Gyx5::arrangeRows()
+{
+    const RowPlaces places = placeRows([this](int piece) {
+        const QLineEdit *widget = checkedAt(pieces_, piece);
+        return QFontMetrics(widget->font()).horizontalAdvance(widget->text());
+    });
+    for (std::size_t n = 0; n < ex5Layout.size(); ++n) {
+        const Ex5Field &field = ex5Layout[n];
+        QLineEdit *widget = field.name.kind == Ex5Field::Kind::Gap
+                                ? checkedAt(gaps_, field.name.index)
+                                : checkedAt(pieces_, field.name.index);
+        widget->setGeometry(places[n]);
     }
+    return rowsEnd(places);
+}
+
+Gyx5::RowPlaces Gyx5::subjectPlaces(int subject) const
+{
+    std::array<QString, std::tuple_size_v<Pieces>> texts;
+    for (const Ex5SubjectText &row : ex5SubjectTexts)
+        checkedAt(texts, row.piece) = QString::fromUtf8(checkedAt(row.bySubject, subject));
+    // Every piece has the same font.
+    const QFontMetrics metrics(checkedAt(pieces_, 0)->font());
+    return placeRows([&](int piece) { return metrics.horizontalAdvance(checkedAt(texts, piece)); });
+}
+
+int Gyx5::widestRowOfAnySubject() const
+{
+    int widest = 0;
+    for (int subject = 0; subject < ex5SubjectCount; ++subject)
+        widest = std::max(widest, rowsEnd(subjectPlaces(subject)));
     return widest;
 }
 

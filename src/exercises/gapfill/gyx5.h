@@ -4,6 +4,9 @@
 #include "ex5material.h"
 
 #include <array>
+#include <functional>
+
+class QRect;
 
 class QComboBox;
 class QFrame;
@@ -20,6 +23,7 @@ public:
     using Gaps = std::array<QLineEdit *, ex5GapCount>;
     using Pieces = std::array<QLineEdit *, 21>; // there are no Text2(18) and Text2(19)
     using FrameLines = std::array<QFrame *, 4>; // top, right, bottom, left
+    using RowPlaces = std::array<QRect, 35>;    // in the order of ex5Layout
 
     Gyx5(AppState &state, Toolkit &toolkit, Navigator &navigator);
     // The run's counters, for checks from outside.
@@ -39,6 +43,13 @@ public:
     const Pieces &pieces() const { return pieces_; }
     const FrameLines &frameLines() const { return frameLines_; }
 
+    // Where the fields go when piece n is pieceWidth(n) wide plus its margins: a row starts
+    // where its first field was designed and its fields follow without holes.
+    static RowPlaces placeRows(const std::function<int(int piece)> &pieceWidth);
+    // The places for a subject's texts, from the texts alone, the other pieces empty as they
+    // are while the window is built.
+    RowPlaces subjectPlaces(int subject) const;
+
 protected:
     // The gap that last had the focus, unless it is locked.
     QWidget *answerField() override;
@@ -51,7 +62,7 @@ private:
     void setTabOrderOfWindow();
     // Places the rows for the texts the pieces hold; returns where the widest row ends.
     int arrangeRows();
-    int widestRowOfAnySubject();
+    int widestRowOfAnySubject() const;
 
     void chooseSubject(); // Combo1 Click
     void start();         // Start and Restart
