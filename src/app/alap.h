@@ -14,6 +14,8 @@ struct AppState;
 // The exercise menu: six picture buttons, End, and Help / About.
 class Alap : public QMainWindow
 {
+    Q_OBJECT
+
 public:
     Alap(AppState &state, Toolkit &toolkit, MenuActions &shell);
 

@@ -7,6 +7,8 @@ namespace virbo {
 // The plain background window that stays behind everything for the whole run.
 class Hatter : public QWidget
 {
+    Q_OBJECT
+
 public:
     Hatter();
 

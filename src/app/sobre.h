@@ -13,6 +13,8 @@ class Toolkit;
 // The About box: a small animated logo, and a notepad that opens a longer message.
 class Sobre : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit Sobre(Toolkit &toolkit);
 
