@@ -1,8 +1,10 @@
 // How long checking an answer takes in each exercise, from Enter to the verdict, offscreen:
 // a right answer, a wrong one, and a pasted megabyte. Prints one table with the targets.
 #include "common/exercisewindow.h"
+#include "exercises/ex1/gyx1.h"
 #include "support/learner.h"
 #include "support/testapp.h"
+#include "support/windowroles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -63,9 +65,8 @@ public:
         if (!answer || !field)
             return std::nullopt;
         const QString text = typed.isEmpty() ? *answer : typed;
-        if (auto *ending = window->findChild<QLineEdit *>("Text2");
-            ending && window->objectName() == QLatin1String("gyx1"))
-            ending->clear();
+        if (auto *one = qobject_cast<Gyx1 *>(window))
+            one->endingField()->clear();
         field->setText(text);
         QElapsedTimer clock;
         clock.start();
@@ -76,7 +77,7 @@ public:
 private:
     void startRun()
     {
-        if (QPushButton *start = window->findChild<QPushButton *>("Command1"); start->isEnabled())
+        if (QPushButton *start = startButtonOf(window); start->isEnabled())
             QTest::mouseClick(start, Qt::LeftButton);
     }
 

@@ -50,7 +50,7 @@ int main(int argc, char *argv[])
         std::printf("the drill window did not open\n");
         return 1;
     }
-    auto *transcript = window->findChild<QPlainTextEdit *>("Text4");
+    QPlainTextEdit *transcript = window->transcript();
     transcript->setFocus();
     QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('a')));
     QTest::keyClick(transcript, Qt::Key_V, Qt::ControlModifier);
