@@ -12,7 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     virbo::setUpIdentity(app);
     QApplication::setStyle(new virbo::AppStyle);
-    virbo::substituteLayoutFonts();
+    virbo::resolveLayoutFonts();
     virbo::AppState state;
     virbo::QtToolkit toolkit;
     virbo::Shell shell(state, toolkit);

@@ -39,7 +39,7 @@ QString layoutFamily(const QString &designed)
     return serif ? families().serif : families().sans;
 }
 
-void substituteLayoutFonts()
+void resolveLayoutFonts()
 {
     families();
 }

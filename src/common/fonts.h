@@ -10,6 +10,6 @@ namespace virbo {
 QString layoutFamily(const QString &designed);
 
 // Resolves the installed faces now rather than at the first window's first font.
-void substituteLayoutFonts();
+void resolveLayoutFonts();
 
 } // namespace virbo

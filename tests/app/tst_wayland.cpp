@@ -175,7 +175,7 @@ void TestWayland::initTestCase()
         QSKIP(qPrintable(weston.skipReason));
     QVERIFY2(weston.failReason.isEmpty(), qPrintable(weston.failReason));
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    substituteLayoutFonts();
+    resolveLayoutFonts();
 }
 
 void TestWayland::exerciseAboveBackground_data()

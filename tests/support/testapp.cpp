@@ -29,7 +29,7 @@ QWidget *TestApp::openWindow(int window)
 
 void initTestFonts()
 {
-    substituteLayoutFonts();
+    resolveLayoutFonts();
 }
 
 } // namespace virbo
