@@ -1,3 +1,4 @@
+#include "app/application.h"
 #include "app/appstyle.h"
 #include "app/identity.h"
 #include "app/shell.h"
@@ -5,17 +6,15 @@
 #include "gui/fonts.h"
 #include "gui/qttoolkit.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
     virbo::setUpIdentity(argc, argv);
-    QApplication app(argc, argv);
+    const auto app = virbo::makeApplication(argc, argv);
     QApplication::setStyle(new virbo::AppStyle);
     virbo::resolveLayoutFonts();
     virbo::AppState state;
     virbo::QtToolkit toolkit;
     virbo::Shell shell(state, toolkit);
     shell.start();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -4,7 +4,9 @@
 
 Run it with DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM unset (CTest does, with env -u):
 --version and --help print and end with status 0, a refused option says so in one line on
-standard error and ends with 1, and none of them asks for a display.
+standard error and ends with 1, and none of them asks for a display. A plain start with no
+display to open says so in one line and ends with 2, as ./build.sh run does, not with Qt's
+abort.
 """
 
 import os
@@ -23,8 +25,10 @@ def main():
         return 1
     usage = re.escape(f"Usage: {program} [options]\n")
     version_line = re.escape(f"virbo {version}\n") + r"\Z"
+    no_display = "virbo: no display could be opened; start it in a desktop session\n"
     # arguments, status, standard output (a pattern from its start), standard error (exact,
-    # or None where Qt's GUI may warn about the session, as --help-all's does)
+    # or None where Qt's GUI may warn about the session, as --help-all's does), and the
+    # environment the program gets besides the test's
     table = [
         (["--version"], 0, version_line, ""),
         (["-v"], 0, version_line, ""),
@@ -35,13 +39,19 @@ def main():
         (["--help-all"], 0, usage + r"(.*\n)*  --platform <platformName", None),
         (["--no-such-option"], 1, r"\Z", "virbo: Unknown option 'no-such-option'.\n"),
         (["-style", "fusion", "--bogus"], 1, r"\Z", "virbo: Unknown option 'bogus'.\n"),
+        ([], 2, r"\Z", no_display),
+        # A display named but with no server behind it; a Wayland session with no compositor.
+        ([], 2, r"\Z", no_display, {"DISPLAY": ":97531"}),
+        (["-platform", "wayland"], 2, r"\Z", no_display, {"XDG_RUNTIME_DIR": "/nonexistent"}),
     ]
     passed = failed = 0
-    for arguments, status, stdout, stderr in table:
-        name = " ".join(arguments)
+    for arguments, status, stdout, stderr, *env in table:
+        extra = env[0] if env else {}
+        name = " ".join(arguments + [f"{k}={v}" for k, v in extra.items()]) or "no arguments"
         try:
             run = subprocess.run([program, *arguments], capture_output=True, text=True,
-                                 timeout=20, stdin=subprocess.DEVNULL)
+                                 timeout=20, stdin=subprocess.DEVNULL,
+                                 env=dict(os.environ, **extra))
             problems = []
             if run.returncode != status:
                 problems.append(f"status {run.returncode}, not {status}")
