@@ -31,8 +31,8 @@ FONT_PACKAGES=(fonts-liberation2 fonts-dejavu-core)
 TEST_PACKAGES=(xvfb openbox python3-xlib x11-xkb-utils x11-xserver-utils
   tigervnc-standalone-server weston qt6-wayland xwayland man-db groff-base orca at-spi2-core
   python3-pyatspi dbus-daemon)
-# fuzz
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# fuzz: the compiler with libFuzzer, and the symbolizer that names the lines of a crash
+FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm-14)
 # package, package-check: the .deb and the checks of its metadata
 PACKAGE_TOOLS=(dpkg-dev file appstream appstream-compose desktop-file-utils lintian)
 # package-check: the clean Debian 12 root
@@ -127,6 +127,8 @@ build_package() {
 # the drawing tool of the build runs here, so a host build makes it.
 build_windows() {
   install_missing "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+  # The shipped fonts are checked before the long build of Qt, not after it.
+  cmake -P packaging/windows/fonts.cmake
   local qt
   qt=$(packaging/windows/qt-windows.sh)
   local toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
@@ -221,6 +223,8 @@ case $cmd in
     cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIRBO_FUZZ=ON \
       -DCMAKE_CXX_COMPILER=clang++ >/dev/null
     cmake --build build-fuzz -j"$(nproc)" --target virbo_fuzzers
+    # clang's own: llvm-14 installs it under a versioned name only.
+    export ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer
     for target in build-fuzz/fuzz/fuzz_*; do
       [ -f "$target" ] && [ -x "$target" ] || continue
       name=$(basename "$target")
