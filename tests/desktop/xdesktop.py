@@ -62,10 +62,11 @@ class Servers:
             return ":" + pipe.readline().strip()
 
     def close(self):
-        for process in reversed(self.processes):
-            process.terminate()
-            process.wait()
-        shutil.rmtree(self.tmp, ignore_errors=True)
+        try:
+            for process in reversed(self.processes):
+                stop(process)
+        finally:
+            shutil.rmtree(self.tmp, ignore_errors=True)
 
 
 class Desktop(Servers):
@@ -367,6 +368,19 @@ class Program(Run):
         """A window of this run, not of one that went before it."""
         pid = self.desktop.prop(window, "_NET_WM_PID") if window else None
         return bool(pid) and pid[0] == self.process.pid
+
+
+def stop(process, seconds=5):
+    """Asks a process to end and kills it when it has not within seconds: a server that
+    ignores the signal (Orca once did) must not hang a test whose checks have passed."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(seconds)
+            return
+        except subprocess.TimeoutExpired:
+            process.kill()
+    process.wait()
 
 
 _prctl = ctypes.CDLL(None, use_errno=True).prctl  # looked up before any fork

@@ -89,7 +89,11 @@ class Owner:
     def close(self):
         if self.process.poll() is None:
             self.process.terminate()
-        self.process.wait()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:  # an owner stuck in a write
+            self.process.kill()
+            self.process.wait()
         self.reader.join(5)
         self.process.stdout.close()
 
