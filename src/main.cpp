@@ -1,5 +1,6 @@
 #include "app/appstyle.h"
 #include "app/identity.h"
+#include "app/inputcontext.h"
 #include "app/shell.h"
 #include "core/appstate.h"
 #include "gui/fonts.h"
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     virbo::setUpIdentity(argc, argv);
+    virbo::chooseInputContext();
     QApplication app(argc, argv);
     QApplication::setStyle(new virbo::AppStyle);
     virbo::resolveLayoutFonts();

@@ -62,9 +62,14 @@ class Servers:
             return ":" + pipe.readline().strip()
 
     def close(self):
+        """Each asked to end, and killed if it has not within a few seconds."""
         for process in reversed(self.processes):
             process.terminate()
-            process.wait()
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
         shutil.rmtree(self.tmp, ignore_errors=True)
 
 
@@ -352,8 +357,8 @@ class Run:
 class Program(Run):
     """The program under test on a desktop, started until it shows its menu and background."""
 
-    def __init__(self, desktop, path):
-        super().__init__(path, desktop.env(QT_QPA_PLATFORM="xcb"))
+    def __init__(self, desktop, path, **env):
+        super().__init__(path, desktop.env(QT_QPA_PLATFORM="xcb", **env))
         self.desktop = desktop
         try:
             # A first start in a sanitizer build on a busy two-core machine takes its time.
