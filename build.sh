@@ -125,6 +125,15 @@ build_package() {
   echo "== lintian -I -E --pedantic $deb"
   lintian -I -E --pedantic --fail-on error,warning "$deb"
   echo "$deb: lintian clean"
+  # The ibus input context uses Qt's private API: the package must need the very Qt it was
+  # built against, which libqt6core6 names by the virtual package it provides.
+  if dpkg-deb -c "$deb" | grep /platforminputcontexts/ >/dev/null; then
+    local abi
+    abi=$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
+    dpkg-deb -f "$deb" Depends | grep -qF "$abi" ||
+      { echo "$deb: its Depends lack $abi, which its ibus input context needs" >&2; exit 1; }
+    echo "$deb: depends on $abi"
+  fi
   packaging/icon-check.sh "$deb"
 }
 
