@@ -7,7 +7,8 @@
 #   ./build.sh package           a Debian package of the program in build-deb/, checked
 #   ./build.sh package-check     the package installed, started and purged in a clean root
 #   ./build.sh bench [pairs]     start-up, memory, window and answer-check figures
-#   ./build.sh build [cmake options]   build only, e.g. -DVIRBO_WERROR=ON
+#   ./build.sh build [cmake options]   build only, e.g. -DVIRBO_WERROR=ON, or -DVIRBO_IBUS=OFF
+#                                      without Qt's ibus input context (no Qt source needed)
 #   ./build.sh format-check      every tracked .cpp and .h as the committed .clang-format wants
 #   ./build.sh windows [cmake options]   the Windows installer and zip in build-windows/
 #   ./build.sh windows-test [ctest options]   the same, then its tests under wine
@@ -17,9 +18,11 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 # Debian packages, each group named after the commands that need it.
-# build, run, test, bench, fuzz, package: compiling the program
+# build, run, test, bench, fuzz, package: compiling the program, and Qt's ibus input context
+# with our fix, made from Debian's qt6-base source (packaging/qt-source.sh fetches it with
+# apt-get source and unpacks it with dpkg-source) against Qt's private headers
 BUILD_PACKAGES=(cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-  libxcb1-dev)
+  libxcb1-dev qt6-base-private-dev libxkbcommon-dev dpkg-dev patch)
 # run, test, bench: the fonts the layouts are measured with
 FONT_PACKAGES=(fonts-liberation2 fonts-dejavu-core)
 # test: what the tests use beyond the build and the fonts: the real X desktop (with
@@ -27,10 +30,11 @@ FONT_PACKAGES=(fonts-liberation2 fonts-dejavu-core)
 # screen can change to any listed size (Xtigervnc), a headless Wayland compositor and its X
 # server (XWayland), man with groff to show the manual page in more than one locale, and the
 # screen reader Orca with the accessibility bus and its Python client, on a session bus of its
-# own (dbus-run-session)
+# own (dbus-run-session), and the input method ibus with an engine that hands keys back
+# (Typing Booster) and ibus's Python client
 TEST_PACKAGES=(xvfb openbox python3-xlib x11-xkb-utils x11-xserver-utils
   tigervnc-standalone-server weston qt6-wayland xwayland man-db groff-base orca at-spi2-core
-  python3-pyatspi dbus-daemon)
+  python3-pyatspi dbus-daemon ibus ibus-typing-booster python3-gi gir1.2-ibus-1.0)
 # fuzz: the compiler with libFuzzer, and the symbolizer that names the lines of a crash
 FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm-14)
 # package, package-check: the .deb and the checks of its metadata
@@ -103,7 +107,8 @@ build_package() {
   local -x DEB_BUILD_MAINT_OPTIONS=hardening=+all
   configure build-deb -DCMAKE_BUILD_TYPE=None -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
   cmake --build build-deb -j"$(nproc)" --target virbo virbo_documents virbo_icons
   desktop-file-validate packaging/org.example.virbo.desktop
   appstreamcli validate --pedantic --no-net build-deb/packaging/org.example.virbo.metainfo.xml
@@ -120,6 +125,15 @@ build_package() {
   echo "== lintian -I -E --pedantic $deb"
   lintian -I -E --pedantic --fail-on error,warning "$deb"
   echo "$deb: lintian clean"
+  # The ibus input context uses Qt's private API: the package must need the very Qt it was
+  # built against, which libqt6core6 names by the virtual package it provides.
+  if dpkg-deb -c "$deb" | grep /platforminputcontexts/ >/dev/null; then
+    local abi
+    abi=$(dpkg-query -W -f='${Provides}' libqt6core6 | grep -o 'qt6-base-abi (= [^)]*)')
+    dpkg-deb -f "$deb" Depends | grep -qF "$abi" ||
+      { echo "$deb: its Depends lack $abi, which its ibus input context needs" >&2; exit 1; }
+    echo "$deb: depends on $abi"
+  fi
   packaging/icon-check.sh "$deb"
 }
 

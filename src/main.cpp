@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/appstyle.h"
 #include "app/identity.h"
+#include "app/inputcontext.h"
 #include "app/shell.h"
 #include "core/appstate.h"
 #include "gui/fonts.h"
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[])
 {
     virbo::setUpIdentity(argc, argv);
+    virbo::chooseInputContext();
     const auto app = virbo::makeApplication(argc, argv);
     QApplication::setStyle(new virbo::AppStyle);
     virbo::resolveLayoutFonts();

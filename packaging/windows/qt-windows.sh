@@ -44,20 +44,6 @@ if [ -f "$prefix/complete" ]; then
   exit 0
 fi
 
-# apt-get source needs deb-src lines for the Debian archives the packages come from (the
-# host tools may be an update's).
-if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'; then
-  sources=$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT) $(ORIGIN)' |
-    awk '$3 == "main" && $4 == "Debian" && !seen[$1 " " $2]++ {
-      printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: main\n", $1, $2
-      print "Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg\n" }')
-  [ -n "$sources" ] || { echo "$0: no Debian main archive in apt's sources" >&2; exit 1; }
-  sudo=()
-  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  echo "$sources" | "${sudo[@]}" tee /etc/apt/sources.list.d/virbo-qt-source.sources >/dev/null
-  "${sudo[@]}" apt-get update -q >&2
-fi
-
 work=$cache/$key.build
 rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix"
@@ -69,12 +55,11 @@ fail() {
   echo "$0: making Qt for Windows failed; the whole log is $log" >&2
   exit 1
 }
+source=$("$here/../qt-source.sh" "$qt_version")
 echo "Making Qt $qt_version for Windows once (log: $log)" >&2
-(cd "$work" && apt-get source -q --download-only "qt6-base=$qt_version" >"$log" 2>&1 &&
-  dpkg-source -x qt6-base_*.dsc src >>"$log" 2>&1) || fail
 start=$SECONDS
 (cd "$work" && mkdir build && cd build &&
-  ../src/configure -prefix "$prefix" "${switches[@]}" -- \
+  "$source/configure" -prefix "$prefix" "${switches[@]}" -- \
     -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64.cmake" \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >>"$log" 2>&1 &&
   cmake --build . --parallel "${VIRBO_JOBS:-$(nproc)}" >>"$log" 2>&1 &&

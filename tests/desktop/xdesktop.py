@@ -353,8 +353,8 @@ class Run:
 class Program(Run):
     """The program under test on a desktop, started until it shows its menu and background."""
 
-    def __init__(self, desktop, path):
-        super().__init__(path, desktop.env(QT_QPA_PLATFORM="xcb"))
+    def __init__(self, desktop, path, **env):
+        super().__init__(path, desktop.env(QT_QPA_PLATFORM="xcb", **env))
         self.desktop = desktop
         try:
             # A first start in a sanitizer build on a busy two-core machine takes its time.
