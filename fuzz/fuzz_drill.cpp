@@ -13,8 +13,8 @@
 using namespace virbo;
 
 // What Enter does in the drill window, for any exercise, variant, item, person and text:
-// Next's steps on the answer field written out the plain way, their reminders, and a
-// verdict that is right exactly when the tidied text is the expected answer.
+// Next's steps on the answer field written out the plain way (from the prepared text), their
+// reminders, and a verdict that is right exactly when the tidied text is the expected answer.
 
 namespace virbo {
 namespace {
@@ -26,10 +26,14 @@ struct Variation
 };
 
 // The expected answer as a learner may type it and still be right: spaces around it, a
-// doubled space, a small first letter or no final full stop (the last two with a reminder).
-// Only the outer spaces are forgiven where the steps do not run (exercise 3's verb field).
+// doubled space, a small first letter or no final full stop (the last two with a reminder);
+// and, in every exercise, decomposed letters, a space separator at either end and characters
+// that draw nothing (at the end too, where they bring no reminder). Only the outer spaces are
+// forgiven where the steps do not run (exercise 3's verb field).
 Variation vary(const QString &expected, bool steps, FuzzInput &in)
 {
+    static constexpr char16_t invisible[] = {u'\u200b', u'\u00ad', u'\ufeff', u'\u2060', u'\u200d'};
+    static constexpr char16_t separator[] = {u'\u00a0', u'\u202f', u'\u2009', u'\u3000'};
     const std::uint8_t how = in.byte();
     Variation v{expected};
     if (steps && (how & 1) && !v.text.isEmpty() && !v.text.at(0).isSurrogate()) {
@@ -45,8 +49,16 @@ Variation vary(const QString &expected, bool steps, FuzzInput &in)
     }
     if (steps && (how & 8) && v.text.contains(QLatin1Char(' ')))
         v.text.replace(v.text.indexOf(QLatin1Char(' ')), 1, QStringLiteral("   "));
+    if (how & 16)
+        v.text = v.text.normalized(QString::NormalizationForm_D);
+    if ((how & 32) && v.text.size() > 1)
+        v.text.insert(1, QChar(invisible[in.byte() % 5]));
     v.text = QString(in.byte() % 4, QLatin1Char(' ')) + v.text +
              QString(in.byte() % 4, QLatin1Char(' '));
+    if (how & 64)
+        v.text.prepend(QChar(separator[in.byte() % 4]));
+    if (how & 128)
+        v.text.append(QChar((in.byte() & 1 ? invisible[in.byte() % 5] : separator[in.byte() % 4])));
     return v;
 }
 
@@ -119,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QStringList reminders;
     QString tidied = v.text;
     if (steps) {
-        const RefStep fullStop = refFullStop(refSqueeze(v.text));
+        const RefStep fullStop = refFullStop(refSqueeze(refPrepare(v.text)));
         const RefStep capital = refCapital(fullStop.text);
         tidied = capital.text;
         if (fullStop.warn)
@@ -129,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     require(answer == tidied);
     require(shown(toolkit) == reminders);
-    require(right == (refTrim(tidied) == expected));
+    require(right == (refTrim(refPrepare(tidied)) == expected));
     if (variation) {
         require(right);
         require(reminders.contains(fuzzState().msgFullStop) == v.fullStopWarning);

@@ -12,10 +12,11 @@ using namespace virbo;
 
 // The -val/-vel run for any steps, draws and field texts: Start, Next and Solution show what
 // the rules say, held against a model of the run kept here. Next is right exactly when the
-// two fields, each without its outer spaces, join to the answer of the item on show: the
-// answer split anywhere between the fields, with spaces around either part, is right, and
-// with a tab or another white space there it is not. A draw that names an item not offered
-// is refused with the run unchanged.
+// two fields, each prepared and without its outer spaces, join to the answer of the item on
+// show: the answer split anywhere between the fields, decomposed or not, with spaces, space
+// separators or characters that draw nothing around either part, is right, and with a tab or
+// a line break there it is not. A draw that names an item not offered is refused with the run
+// unchanged.
 
 namespace virbo {
 namespace {
@@ -57,18 +58,25 @@ struct Model
     QSet<int> asked; // in this run
 };
 
-// Spaces around a part of the answer; now and then another white space, which is not
-// forgiven.
+// Spaces around a part of the answer; now and then a space separator or a character that
+// draws nothing, which are forgiven, or another white space, which is not.
 QString pad(FuzzInput &in, bool &otherSpace)
 {
     const std::uint8_t b = in.byte();
     QString text(b % 3, QLatin1Char(' '));
-    if (b >= 240) {
-        static constexpr char16_t others[] = {u'\t', u'\n', u'\u00a0', u'\u3000'};
-        text += QChar(others[b % 4]);
-        otherSpace = true;
+    if (b >= 224) {
+        static constexpr char16_t others[] = {u'\u00a0', u'\u3000', u'\u202f', u'\u200b',
+                                              u'\u00ad', u'\ufeff', u'\t',     u'\n'};
+        text += QChar(others[b % 8]);
+        otherSpace = otherSpace || b % 8 >= 6;
     }
     return text;
+}
+
+// A part of the answer as typed: now and then with its letters decomposed (NFD).
+QString part(FuzzInput &in, const QString &text)
+{
+    return in.byte() & 1 ? text.normalized(QString::NormalizationForm_D) : text;
 }
 
 bool showsNothing(const Ex1Run::Shown &shown)
@@ -128,8 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (what == 1 && model.state == RunState::Asking) {
             const QString &answer = answers.at(std::size_t(model.itemIndex));
             const qsizetype cut = in.byte() % (answer.size() + 1);
-            baseWord = pad(in, otherSpace) + answer.left(cut) + pad(in, otherSpace);
-            ending = pad(in, otherSpace) + answer.mid(cut) + pad(in, otherSpace);
+            baseWord = pad(in, otherSpace) + part(in, answer.left(cut)) + pad(in, otherSpace);
+            ending = pad(in, otherSpace) + part(in, answer.mid(cut)) + pad(in, otherSpace);
             variation = true;
         } else if (what == 2) {
             baseWord = in.text(in.byte());
@@ -162,9 +170,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 }
             } else {
                 const Ex1Run::Shown shown = run.next(baseWord, ending);
+                const QString base = refPrepare(baseWord);
+                const QString end = refPrepare(ending);
                 const bool right =
                     before.state == RunState::Asking &&
-                    refTrim(baseWord) + refTrim(ending) == answers.at(std::size_t(model.itemIndex));
+                    refTrim(base) + refTrim(end) == answers.at(std::size_t(model.itemIndex));
                 if (variation)
                     require(right == !otherSpace);
                 if (before.state != RunState::Asking) {
@@ -176,7 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     require(!shown.logEntry && !shown.baseWord);
                     require(shown.focus == Ex1Run::Focus::Unchanged);
                 } else {
-                    require(shown.logEntry == baseWord + refTrim(ending) + QStringLiteral("; "));
+                    require(shown.logEntry == base + refTrim(end) + QStringLiteral("; "));
                     require(shown.emptyFields && !shown.beep && !shown.emptyEnding);
                     if (++model.doneCount < ex1ItemCount) {
                         picked(shown, draw, model, words);

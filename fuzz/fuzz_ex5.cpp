@@ -74,14 +74,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case 3: { // Next on what the gap holds: a subject's answer spaced out, or anything
             QString typed;
             if (in.byte() & 1) {
+                // Decomposed now and then, with a no-break space or a soft hyphen at an end.
                 typed = answers[in.byte() % ex5SubjectCount][std::size_t(current)];
+                const std::uint8_t how = in.byte();
+                if (how & 1)
+                    typed = typed.normalized(QString::NormalizationForm_D);
                 typed = QString(in.byte() % 4, QLatin1Char(' ')) + typed +
                         QString(in.byte() % 4, QLatin1Char(' '));
+                if (how & 2)
+                    typed.prepend(QChar(u'\u00a0'));
+                if (how & 4)
+                    typed.append(QChar(u'\u00ad'));
             } else {
                 typed = in.text(in.byte() % 32);
             }
             const GapStep step = run.check(typed);
-            const QString squeezed = refSqueeze(typed);
+            const QString squeezed = refSqueeze(refPrepare(typed));
             require(step.squeezed && step.squeezed->gap == current &&
                     step.squeezed->text == squeezed);
             if (locked[std::size_t(current)]) {

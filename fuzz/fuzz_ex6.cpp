@@ -13,8 +13,8 @@ using Focus = GapStep::Focus;
 // Exercise 6's run over any sequence of starting, typing, Enter, leaving a gap, moving the
 // focus (to a gap, a number beyond the text or the catcher), F1 and Solution: a gap is judged
 // exactly when its text changed during a run since the last check, right exactly when its
-// trimmed text is its answer, a right gap stays locked and is counted once, and the focus
-// goes where the model says.
+// prepared, trimmed text is its answer, a right gap stays locked and is counted once, and the
+// focus goes where the model says.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzInput in(data, size);
@@ -44,10 +44,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             // A locked gap keeps its text: a change then is one dropped into another gap.
             if (!locked[std::size_t(current)]) {
                 QString &text = texts[std::size_t(current)];
-                if (in.byte() & 1)
+                if (in.byte() & 1) {
+                    // Decomposed now and then, with a zero-width space or a no-break space
+                    // at an end.
+                    const std::uint8_t how = in.byte();
+                    const QString &answer = answers[std::size_t(current)];
                     text = QString(in.byte() % 3, QLatin1Char(' ')) +
-                           answers[std::size_t(current)] + QString(in.byte() % 3, QLatin1Char(' '));
-                else
+                           (how & 1 ? answer.normalized(QString::NormalizationForm_D) : answer) +
+                           QString(in.byte() % 3, QLatin1Char(' '));
+                    if (how & 2)
+                        text.prepend(QChar(u'\u200b'));
+                    if (how & 4)
+                        text.append(QChar(u'\u00a0'));
+                } else
                     text = in.text(in.byte() % 32);
             }
             run.textChanged();
@@ -64,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 require(!step.message && !step.locked && step.focus == Focus::Stays);
                 break;
             }
-            if (refTrim(typed) != answers[std::size_t(current)]) {
+            if (refTrim(refPrepare(typed)) != answers[std::size_t(current)]) {
                 require(!step.locked && step.message && step.message->beep &&
                         step.message->icon == RunMessage::Icon::Stop);
                 require(step.focus == Focus::Stays);

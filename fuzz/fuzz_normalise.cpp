@@ -1,5 +1,6 @@
 #include "core/normalise.h"
 #include "fuzzinput.h"
+#include "reference.h"
 
 using namespace virbo;
 
@@ -8,6 +9,22 @@ namespace {
 QString withoutSpaces(QString text)
 {
     return text.remove(QLatin1Char(' '));
+}
+
+// The text every exercise judges: as the plain steps give it; no character that draws nothing,
+// no space but U+0020, composed; and prepared once is prepared for good.
+void prepareHolds(const QString &text)
+{
+    const QString prepared = prepareAnswer(text);
+    require(prepared == refPrepare(text));
+    require(prepareAnswer(prepared) == prepared);
+    require(prepared.normalized(QString::NormalizationForm_C) == prepared);
+    for (const QString &point : refCodePoints(prepared)) {
+        const QChar::Category category = refCategory(point);
+        require(category != QChar::Other_Format);
+        require(category != QChar::Separator_Space || point == QStringLiteral(" "));
+    }
+    require(validUtf16(prepared) || !validUtf16(text));
 }
 
 void squeezeHolds(const QString &text)
@@ -52,6 +69,7 @@ void capitalHolds(const QString &text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QString text = FuzzInput(data, size).rest();
+    prepareHolds(text);
     squeezeHolds(text);
     fullStopHolds(text);
     capitalHolds(text);

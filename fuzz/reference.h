@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstddef>
@@ -9,6 +10,38 @@ namespace virbo {
 
 // The text steps written out the plain way, step by step and slowly, to hold the program's
 // own against.
+
+// The code points of a text, each as its code units: a lone surrogate is one of its own.
+inline QStringList refCodePoints(const QString &text)
+{
+    QStringList points;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        points.append(text.mid(i, pair ? 2 : 1));
+        if (pair)
+            ++i;
+    }
+    return points;
+}
+
+inline QChar::Category refCategory(const QString &point)
+{
+    return QChar::category(point.size() == 2 ? QChar::surrogateToUcs4(point.at(0), point.at(1))
+                                             : char32_t(point.at(0).unicode()));
+}
+
+// The text before anything judges it: first what draws nothing (Cf) goes, then every space
+// separator (Zs) becomes the plain space, then the letters are composed (NFC).
+inline QString refPrepare(const QString &text)
+{
+    QStringList points = refCodePoints(text);
+    points.removeIf([](const QString &point) { return refCategory(point) == QChar::Other_Format; });
+    for (QString &point : points)
+        if (refCategory(point) == QChar::Separator_Space)
+            point = QStringLiteral(" ");
+    return points.join(QString()).normalized(QString::NormalizationForm_C);
+}
 
 inline QString refTrim(QString text)
 {

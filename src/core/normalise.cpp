@@ -11,6 +11,35 @@ bool isFinalMark(QChar c)
 }
 } // namespace
 
+QString prepareAnswer(const QString &typed)
+{
+    QString kept;
+    kept.reserve(typed.size());
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QChar unit = typed.at(i);
+        const bool pair =
+            unit.isHighSurrogate() && i + 1 < typed.size() && typed.at(i + 1).isLowSurrogate();
+        // A lone surrogate is a code point of its own (category Cs), and stays.
+        const char32_t code = pair ? QChar::surrogateToUcs4(unit, typed.at(i + 1)) : unit.unicode();
+        switch (QChar::category(code)) {
+        case QChar::Other_Format:
+            break;
+        case QChar::Separator_Space:
+            kept.append(space);
+            break;
+        default:
+            kept.append(unit);
+            if (pair)
+                kept.append(typed.at(i + 1));
+        }
+        if (pair)
+            ++i;
+    }
+    // After the removal, so that an accent with an invisible character before it still
+    // joins its letter.
+    return kept.normalized(QString::NormalizationForm_C);
+}
+
 QString trimSpaces(const QString &text)
 {
     qsizetype first = 0, last = text.size();

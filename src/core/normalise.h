@@ -6,6 +6,15 @@ namespace virbo {
 
 // The pure text steps that tidy a typed sentence before it is compared.
 
+// What every exercise makes of the learner's text before it judges it, reminds of anything,
+// or logs it: the same letters by Unicode's definition (NFC, not NFKC: a full-width letter
+// stays itself), the characters that draw nothing (category Cf: zero-width space and
+// joiners, soft hyphen, byte-order mark, word joiner...) gone, and every space separator
+// (category Zs: no-break space, the typographic spaces, ideographic space...) the plain
+// space U+0020. Read by code point: a lone surrogate stays as it is. Nothing else changes:
+// tabs, line breaks, case and accents stay exact.
+QString prepareAnswer(const QString &typed);
+
 // Removes the space character (U+0020) at both ends; tabs and line breaks stay.
 QString trimSpaces(const QString &text);
 

@@ -7,11 +7,16 @@ After each paste the program still runs and has printed nothing; what was typed 
 paste and while it went on is all in the field; text went in and nothing else did; and the
 window answered again within the time Qt itself waits for a selection owner. What a field
 holds is read back by selecting it all and copying it into the CLIPBOARD, which this script
-then reads as a requestor.
+then reads as a requestor. Right answers as a PDF or a web page gives them (a decomposed
+letter, a no-break space, a zero-width space) are pasted into exercise 1's ending field and
+judged right, and the log shows them as the program prepared them.
 """
 
+import os
+import re
 import sys
 import time
+import unicodedata
 from dataclasses import dataclass
 
 import tst_realx as realx
@@ -51,6 +56,19 @@ FIELDS = {
     # The line of the editable combo box, left of its arrow.
     "subject (5)": Field(5, (4560, 600, 1800, 420)),
     "gap 1 (6)": Field(6, (1320, 960, 615, 420)),
+}
+
+# Exercise 1's other fields: the base word, and the log of right answers.
+BASE_WORD = Field(1, (2400, 4080, 2775, 450))
+LOG = Field(1, (240, 1560, 8775, 2415), line=False)
+EX1_MATERIAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src",
+                            "exercises", "ex1", "core", "ex1material.cpp")
+# Right answers as text copied from a PDF, a web page or a word processor brings them: the
+# whole answer pasted into the ending field, the base word field emptied.
+JUDGED = {
+    "a decomposed letter": lambda answer: unicodedata.normalize("NFD", answer),
+    "a no-break space at the end": lambda answer: answer + "\u00a0",
+    "a zero-width space inside": lambda answer: answer[:2] + "\u200b" + answer[2:],
 }
 
 # How text gets in, and from which selection.
@@ -203,6 +221,83 @@ def paste_case(session, name, state, route):
           f"{time.monotonic() - began:.1f} s; the owner was asked for {owner.targets}", flush=True)
 
 
+def ex1_answers():
+    """Exercise 1's answers by base word, as its material table gives them."""
+    with open(EX1_MATERIAL, encoding="utf-8") as material:
+        return dict(re.findall(r'\{u"([^"]+)", u"([^"]+)"\}', material.read()))
+
+
+def copied(session, field):
+    """What the field holds, selected all and copied into the CLIPBOARD; empty when nothing
+    was copied within a few seconds, as an empty field copies nothing."""
+    desk = session.desk
+    xselection.offer(desk.name, "CLIPBOARD", "none").close()
+    desk.click_through(*session.point(field, "start"))
+    desk.key("ctrl+a")
+    desk.key("ctrl+c")
+    try:
+        wait_for(session.owns_clipboard, 3)
+    except AssertionError:
+        return ""
+    return xselection.read(desk.name, "CLIPBOARD").decode("utf-8")
+
+
+def answered(session, text):
+    """The base word field emptied, the text pasted into the ending field (by Ctrl+V), then
+    Enter."""
+    desk = session.desk
+    desk.click_through(*session.point(BASE_WORD, "start"))
+    desk.key("ctrl+a")
+    desk.key("BackSpace")
+    ending = FIELDS["ending (1)"]
+    desk.click_through(*session.point(ending, "start"))
+    desk.key("ctrl+a")
+    desk.key("BackSpace")
+    owner = xselection.offer(desk.name, "CLIPBOARD", "text", text)
+    try:
+        desk.key("ctrl+v")
+        wait_for(owner.requests, 10, "the paste to reach the owner")
+        # The field holds what was pasted, as it came.
+        wait_for(lambda: copied(session, ending) == text, 10, f"{ascii(text)} in the field")
+    finally:
+        owner.close()
+    desk.key("Return")
+
+
+def judged_case(session, form):
+    """The answer of the word on show, in the form, judged right: the log ends with it as
+    the program prepared it (composed, with no character that draws nothing), a new word is
+    on show and no box opened."""
+    session.at(1)
+    answers = ex1_answers()
+    base = copied(session, BASE_WORD)
+    assert base in answers, f"the base word field holds {base!r}"
+    # A decomposed letter needs an accented one: words without are answered plainly.
+    while JUDGED[form](answers[base]) == answers[base]:
+        answered(session, answers[base])
+        base = wait_for(lambda: (shown := copied(session, BASE_WORD)) != base and shown, 10,
+                        "the next base word")
+    log = copied(session, LOG)
+    typed = JUDGED[form](answers[base])
+    answered(session, typed)
+    want = log + answers[base] + "; "
+    try:
+        wait_for(lambda: copied(session, LOG) == want, 10, f"the log to gain {answers[base]!r}")
+    except AssertionError:
+        _, boxes, _ = session.windows()
+        held = copied(session, LOG)
+        # The base word field is empty now: the next case starts afresh.
+        session.stop()
+        raise AssertionError(f"{ascii(typed)} for {base!r}: the log holds {held!r}, "
+                             f"boxes {boxes}") from None
+    _, boxes, _ = session.windows()
+    assert not boxes, f"message boxes {boxes}"
+    assert copied(session, BASE_WORD) != base, "the same base word is still on show"
+    faults = session.program.faults()
+    assert not faults, "the program printed:\n" + "\n".join(faults[:30])
+    print(f"  {ascii(typed)} judged right for {base!r}", flush=True)
+
+
 def cases():
     """The table, in the order of the windows.
 
@@ -227,9 +322,14 @@ def cases():
 
 
 def main():
-    return run_cases(Session(sys.argv[1]),
-                     ((f"paste {state} by {route} into {name}", paste_case, name, state, route)
-                      for name, state, route in cases()))
+    table = []
+    for name, state, route in cases():
+        table.append((f"paste {state} by {route} into {name}", paste_case, name, state, route))
+        if (name, state, route) == ("ending (1)", "none", "ctrl+v"):
+            # The answers judged while exercise 1 is on show.
+            table += [(f"judged right: {form} pasted into ending (1)", judged_case, form)
+                      for form in JUDGED]
+    return run_cases(Session(sys.argv[1]), table)
 
 
 if __name__ == "__main__":

@@ -173,6 +173,8 @@ private slots:
     void changeBeyondList();
     void view_data();
     void view();
+    void preparedAnswers_data();
+    void preparedAnswers();
 };
 
 void TestDrillRun::wholeRun_data()
@@ -414,6 +416,49 @@ void TestDrillRun::view()
     for (const QString &step : steps)
         act(run, draw, step);
     QCOMPARE(describe(run.view()), shown);
+}
+
+void TestDrillRun::preparedAnswers_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("logged"); // empty: wrong
+
+    // clang-format off
+    QTest::newRow("2/7 ő as o + U+030B") << 2 << 7 << "Az ismero\u030bseimmel utazom." << "Az ismerőseimmel utazom.";
+    QTest::newRow("2/7 no-break space between words") << 2 << 7 << "Az\u00a0ismerőseimmel utazom." << "Az ismerőseimmel utazom.";
+    QTest::newRow("2/7 zero-width space before the full stop") << 2 << 7 << "Az ismerőseimmel utazom\u200b." << "Az ismerőseimmel utazom.";
+    QTest::newRow("2/7 soft hyphen and no-break space at the end") << 2 << 7 << "Az ismerőseimmel utazom.\u00ad\u00a0" << "Az ismerőseimmel utazom.";
+    QTest::newRow("2/7 tab between words") << 2 << 7 << "Az\tismerőseimmel utazom." << "";
+    QTest::newRow("2/7 ö for ő, decomposed") << 2 << 7 << "Az ismero\u0308seimmel utazom." << "";
+    // Exercise 3 logs the verb inside its sentence, and runs no field steps.
+    QTest::newRow("3/5 ő and ö decomposed") << 3 << 5 << "fo\u030bzo\u0308l" << "Milyen levest főzöl?";
+    QTest::newRow("3/5 no-break space at the end") << 3 << 5 << "főzöl\u00a0" << "Milyen levest főzöl?";
+    QTest::newRow("3/5 zero-width space inside") << 3 << 5 << "fő\u200bzöl" << "Milyen levest főzöl?";
+    QTest::newRow("3/5 tab at the end") << 3 << 5 << "főzöl\t" << "";
+    QTest::newRow("3/5 full-width f") << 3 << 5 << "\uff46őzöl" << "";
+    QTest::newRow("4/8 byte-order mark, é as e + U+0301") << 4 << 8 << "\ufeffA háziasszony azt gondolja, hogy valamilyen süteme\u0301nyt is süt a vendégeknek." << "A háziasszony azt gondolja, hogy valamilyen süteményt is süt a vendégeknek.";
+    QTest::newRow("4/8 é with a second accent") << 4 << 8 << "A háziasszony azt gondolja, hogy valamilyen sütemé\u0301nyt is süt a vendégeknek." << "";
+    // clang-format on
+}
+
+// The engine judges and logs the prepared text, whatever reaches it.
+void TestDrillRun::preparedAnswers()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, item);
+    QFETCH(QString, typed);
+    QFETCH(QString, logged);
+    ScriptedDraw draw;
+    DrillRun run(exercise, draw);
+    run.start();
+    draw.script({item});
+    QCOMPARE(run.pickItem(), DrillRun::Pick::ItemShown);
+    QCOMPARE(run.itemIndex(), item);
+    QCOMPARE(run.isRight(typed), !logged.isEmpty());
+    if (!logged.isEmpty())
+        QCOMPARE(run.rightAnswer(typed).transcriptLine, logged);
 }
 
 QTEST_GUILESS_MAIN(TestDrillRun)

@@ -1,5 +1,7 @@
 #include "drillfixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSet>
 
 using namespace virbo;
@@ -29,6 +31,8 @@ private slots:
     void storedMaterial();
     void acceptedAfterReminders_data();
     void acceptedAfterReminders();
+    void pastedInvisibles_data();
+    void pastedInvisibles();
     void wrongAnswers_data();
     void wrongAnswers();
     void questionIndent_data();
@@ -192,6 +196,70 @@ void TestGyx2Run::acceptedAfterReminders()
     QCOMPARE(drill.transcriptLines(), QStringList{logged});
     QVERIFY(drill.shownItem() != item);
     QCOMPARE(drill.answerLine()->text(), QStringLiteral(" "));
+}
+
+void TestGyx2Run::pastedInvisibles_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("reminders"); // "stop", "capital", "wrong"
+    QTest::addColumn<QString>("held");          // what the field holds after a wrong answer
+    QTest::addColumn<QString>("logged");        // empty: wrong
+
+    // clang-format off
+    QTest::newRow("2/0 zero-width space after the full stop") << 2 << 0 << "Vonattal utazunk.\u200b" << QStringList{} << "" << "Vonattal utazunk.";
+    QTest::newRow("2/0 zero-width space, no full stop: one") << 2 << 0 << "Vonattal utazunk\u200b" << QStringList{"stop"} << "" << "Vonattal utazunk.";
+    QTest::newRow("2/0 byte-order mark and soft hyphen after the full stop") << 2 << 0 << "Vonattal utazunk.\ufeff\u00ad" << QStringList{} << "" << "Vonattal utazunk.";
+    QTest::newRow("2/0 no-break space before the full stop") << 2 << 0 << "Vonattal utazunk\u00a0." << QStringList{} << "" << "Vonattal utazunk.";
+    QTest::newRow("2/0 no-break spaces squeezed") << 2 << 0 << "\u00a0Vonattal\u00a0 \u2009utazunk.\u00a0" << QStringList{} << "" << "Vonattal utazunk.";
+    QTest::newRow("2/0 zero-width space before a small letter") << 2 << 0 << "\u200bvonattal utazunk." << QStringList{"capital"} << "" << "Vonattal utazunk.";
+    QTest::newRow("4/8 word joiner after the full stop, é decomposed") << 4 << 8 << "A háziasszony azt gondolja, hogy valamilyen süteme\u0301nyt is süt a vendégeknek.\u2060" << QStringList{} << "" << "A háziasszony azt gondolja, hogy valamilyen süteményt is süt a vendégeknek.";
+    // The field holds the prepared text, which looks the same.
+    QTest::newRow("2/0 wrong with a zero-width space") << 2 << 0 << "Vonattal Utazunk.\u200b" << QStringList{"wrong"} << "Vonattal Utazunk." << "";
+    QTest::newRow("2/0 a tab at the end is no space") << 2 << 0 << "Vonattal utazunk.\t" << QStringList{"stop", "wrong"} << "Vonattal utazunk.\t." << "";
+    // clang-format on
+}
+
+// Pasted into the answer line, as copied from a PDF or a web page: the full stop and the
+// capital are reminded of exactly as for the text without what draws nothing, and the
+// answer counts.
+void TestGyx2Run::pastedInvisibles()
+{
+    QFETCH(int, exercise);
+    QFETCH(int, item);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, reminders);
+    QFETCH(QString, held);
+    QFETCH(QString, logged);
+    Drill drill(exercise);
+    QVERIFY(drill.startOn(item));
+    QLineEdit *field = drill.answerLine();
+    QGuiApplication::clipboard()->setText(pasted);
+    field->selectAll();
+    field->paste();
+    QCOMPARE(field->text(), pasted);
+    QTest::keyClick(field, Qt::Key_Return);
+
+    const AppState &state = drill.app.state;
+    QStringList shown;
+    for (const QString &reminder : reminders) {
+        if (reminder == QLatin1String("stop"))
+            shown << QStringLiteral("! ") + state.msgFullStop;
+        else if (reminder == QLatin1String("capital"))
+            shown << QStringLiteral("beep") << QStringLiteral("! ") + state.msgCapital;
+        else
+            shown << QStringLiteral("beep") << wrong(drill);
+    }
+    QCOMPARE(log(drill.app.toolkit), shown);
+    if (logged.isEmpty()) {
+        QCOMPARE(field->text(), held);
+        QCOMPARE(drill.transcript()->toPlainText(), QString());
+        QCOMPARE(drill.shownItem(), item);
+        return;
+    }
+    QCOMPARE(drill.transcriptLines(), QStringList{logged});
+    QVERIFY(drill.shownItem() != item);
 }
 
 void TestGyx2Run::wrongAnswers_data()

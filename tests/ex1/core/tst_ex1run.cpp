@@ -225,14 +225,27 @@ void TestEx1Run::answers_data()
     QTest::newRow("split inside the base word") << 1 << "haj" << "óval" << "hajóval; ";
     QTest::newRow("lengthened vowel typed with the ending") << 3 << "burgony" << "ával" << "burgonyával; ";
     QTest::newRow("doubled consonant") << 13 << "autóbus" << "szal" << "autóbusszal; ";
-    QTest::newRow("outer spaces ignored, base logged as typed") << 1 << " hajó  " << "  val " << " hajó  val; ";
+    QTest::newRow("outer spaces ignored, base logged with them") << 1 << " hajó  " << "  val " << " hajó  val; ";
     QTest::newRow("empty fields") << 1 << "" << "" << "";
     QTest::newRow("the base word alone") << 1 << "hajó" << "" << "";
     QTest::newRow("whole word in both fields") << 1 << "hajóval" << "hajóval" << "";
     QTest::newRow("capital first letter") << 1 << "Hajó" << "val" << "";
     QTest::newRow("space inside the base word") << 1 << "ha jó" << "val" << "";
     QTest::newRow("a tab is not a space") << 1 << "hajó\t" << "val" << "";
-    QTest::newRow("a no-break space is not a space") << 1 << "hajó" << "val\u00a0" << "";
+    QTest::newRow("a line break is not a space") << 1 << "hajó" << "val\n" << "";
+    // As a PDF, a web page or an on-screen keyboard brings them: each field prepared on its
+    // own, and logged so.
+    QTest::newRow("ó as o + U+0301 in the ending") << 1 << "haj" << "o\u0301val" << "hajóval; ";
+    QTest::newRow("ő as o + U+030B in the base word") << 4 << "tanárno\u030b" << "vel" << "tanárnővel; ";
+    QTest::newRow("no-break space at the end") << 1 << "hajó" << "val\u00a0" << "hajóval; ";
+    QTest::newRow("no-break space before the base word, logged as a space") << 1 << "\u00a0hajó" << "val" << " hajóval; ";
+    QTest::newRow("zero-width space in the ending") << 1 << "hajó" << "va\u200bl" << "hajóval; ";
+    QTest::newRow("zero-width space after the base word") << 1 << "hajó\u200b" << "val" << "hajóval; ";
+    QTest::newRow("soft hyphen in the base word") << 1 << "ha\u00adjó" << "val" << "hajóval; ";
+    QTest::newRow("byte-order mark before the ending") << 1 << "hajó" << "\ufeffval" << "hajóval; ";
+    QTest::newRow("an accent at the ending's start stays apart") << 3 << "burgonya" << "\u0301val" << "";
+    QTest::newRow("no-break space inside the base word") << 1 << "ha\u00a0jó" << "val" << "";
+    QTest::newRow("full-width ending") << 1 << "hajó" << "\uff56\uff41\uff4c" << "";
     QTest::newRow("final vowel not lengthened") << 3 << "burgonya" << "val" << "";
     QTest::newRow("consonant not doubled") << 13 << "autóbusz" << "zal" << "";
     QTest::newRow("another item's answer") << 1 << "bicikli" << "vel" << "";

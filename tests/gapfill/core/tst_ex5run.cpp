@@ -156,6 +156,19 @@ void TestEx5Run::answerForms_data()
     QTest::newRow("accented ending") << 2 << 6 << "tök" << true << "tök";
     QTest::newRow("accent missing") << 2 << 6 << "tok" << false << "tok";
     QTest::newRow("whole verb for mi") << 1 << 3 << "megyünk" << true << "megyünk";
+    // The gap shows the prepared text, squeezed.
+    QTest::newRow("ö as o + U+0308") << 2 << 6 << "to\u0308k" << true << "tök";
+    QTest::newRow("ü as u + U+0308 in a whole verb")
+        << 1 << 3 << "megyu\u0308nk" << true << "megyünk";
+    QTest::newRow("no-break spaces around, squeezed")
+        << 0 << 1 << "\u00a0 isznak\u00a0\u00a0" << true << " isznak ";
+    QTest::newRow("zero-width space inside") << 0 << 1 << "isz\u200bnak" << true << "isznak";
+    QTest::newRow("soft hyphen at the end") << 0 << 1 << "isznak\u00ad" << true << "isznak";
+    QTest::newRow("nothing due, a zero-width space") << 0 << 8 << "\u200b" << true << "";
+    QTest::newRow("no-break spaces inside squeezed, still wrong")
+        << 0 << 1 << "isz\u00a0\u00a0nak" << false << "isz nak";
+    QTest::newRow("full-width letters") << 0 << 1 << "\uff49\uff53\uff5a\uff4e\uff41\uff4b" << false
+                                        << "\uff49\uff53\uff5a\uff4e\uff41\uff4b";
 }
 
 // One check of an open gap: a right answer locks it and moves on; a wrong one is refused

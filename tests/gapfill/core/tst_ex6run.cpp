@@ -163,6 +163,14 @@ void TestEx6Run::answerForms_data()
     QTest::newRow("stem kept") << 6 << "kolbászal" << false;
     QTest::newRow("doubled consonant") << 13 << "rizzsel" << true;
     QTest::newRow("last gap") << 20 << "ik" << true;
+    QTest::newRow("á as a + U+0301 in the given noun") << 4 << "sonka\u0301val" << true;
+    QTest::newRow("ö as o + U+0308") << 16 << "o\u0308t" << true;
+    QTest::newRow("no-break space at the end") << 0 << "ok\u00a0" << true;
+    QTest::newRow("zero-width space inside") << 6 << "kolbás\u200bszal" << true;
+    QTest::newRow("byte-order mark at the start") << 0 << "\ufeffok" << true;
+    QTest::newRow("no-break space inside") << 0 << "o\u00a0k" << false;
+    QTest::newRow("a line break is no space") << 0 << "ok\n" << false;
+    QTest::newRow("full-width letters") << 0 << "\uff4f\uff4b" << false;
 }
 
 // One changed gap judged on Enter: a right answer locks it, a wrong one is refused with a beep

@@ -90,7 +90,8 @@ DrillRun::Accepted DrillRun::rightAnswer(const QString &answer)
 {
     const int i = itemIndex_;
     if (exerciseMode_ == 3) {
-        Accepted accepted{checkedAt(gapBefore_, i) + trimSpaces(answer) + checkedAt(gapAfter_, i)};
+        Accepted accepted{checkedAt(gapBefore_, i) + trimSpaces(prepareAnswer(answer)) +
+                          checkedAt(gapAfter_, i)};
         asked.insert(i);
         // Exercise 3 counts the items shown, so its run ends at the last right answer.
         accepted.endsRun = doneCount_ >= itemCount_;
@@ -101,7 +102,7 @@ DrillRun::Accepted DrillRun::rightAnswer(const QString &answer)
         return Accepted{std::nullopt, true};
     ++doneCount_;
     asked.insert(i);
-    return Accepted{trimSpaces(answer)};
+    return Accepted{trimSpaces(prepareAnswer(answer))};
 }
 
 void DrillRun::vege()
@@ -179,7 +180,7 @@ DrillRun::View DrillRun::view() const
 
 bool DrillRun::isRight(const QString &answer) const
 {
-    return answerMatches(answer, expectedAnswer());
+    return answerMatches(prepareAnswer(answer), expectedAnswer());
 }
 
 QString DrillRun::expectedAnswer() const

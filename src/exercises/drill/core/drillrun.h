@@ -86,8 +86,8 @@ public:
     // PickItem: an item of the variant's range not yet asked, or the end of a run that has
     // asked all its items. Exercise 3 counts the item and draws its person.
     Pick pickItem();
-    // RightAnswer's bookkeeping on the answer as typed: the transcript line, the item marked
-    // asked, and whether vege follows.
+    // RightAnswer's bookkeeping on the answer as typed: the transcript line (of the text
+    // prepareAnswer makes of it), the item marked asked, and whether vege follows.
     Accepted rightAnswer(const QString &answer);
     // vege: the end of a run at a right answer.
     void vege();
@@ -99,7 +99,8 @@ public:
 
     // What an answer to the item on show must equal; Solution shows it.
     QString expectedAnswer() const;
-    // Next's verdict on the answer, once the answer field's steps have run.
+    // Next's verdict on the answer, once the answer field's steps have run: on the text
+    // prepareAnswer makes of it.
     bool isRight(const QString &answer) const;
     // Exercise 3: the person picture for the item on show, -1 for none.
     int personPicture() const;

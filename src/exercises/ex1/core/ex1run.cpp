@@ -50,14 +50,19 @@ Ex1Run::Shown Ex1Run::next(const QString &baseWord, const QString &ending)
 {
     if (!answerable())
         return {};
-    if (trimSpaces(baseWord) + trimSpaces(ending) == checkedAt(ex1Answers, itemIndex_))
-        return rightAnswer(baseWord, ending);
+    // Each field on its own: an accent at the start of the ending does not join the base
+    // word's last letter, and does not look as if it did.
+    const QString preparedBase = prepareAnswer(baseWord);
+    const QString preparedEnding = prepareAnswer(ending);
+    if (trimSpaces(preparedBase) + trimSpaces(preparedEnding) == checkedAt(ex1Answers, itemIndex_))
+        return rightAnswer(preparedBase, preparedEnding);
     return wrongAnswer();
 }
 
 Ex1Run::Shown Ex1Run::rightAnswer(const QString &baseWord, const QString &ending)
 {
-    // The base word goes in as typed: the check ignored its outer spaces, the log keeps them.
+    // The base word goes in as prepared: the check ignored its outer spaces, the log keeps
+    // them.
     Shown shown{.logEntry = baseWord + trimSpaces(ending) + QStringLiteral("; "),
                 .emptyFields = true};
     if (doneCount_ + 1 < ex1ItemCount) {

@@ -59,7 +59,8 @@ public:
     // Start, while it is open: a new run and its first item; Restart also empties the log.
     // The ending field keeps what it holds.
     Shown start();
-    // Next on the texts of the base-word and the ending field: RightAnswer or WrongAnswer.
+    // Next on the texts of the base-word and the ending field, each prepared
+    // (prepareAnswer): RightAnswer or WrongAnswer.
     Shown next(const QString &baseWord, const QString &ending);
     // Solution: the answer of the item on show, which stays unanswered.
     Shown solution() const;
@@ -67,6 +68,7 @@ public:
 private:
     // Pick: an item not asked yet in this run, marked asked, its base word put on show.
     void pick(Shown &shown);
+    // On the prepared texts.
     Shown rightAnswer(const QString &baseWord, const QString &ending);
     static Shown wrongAnswer();
 

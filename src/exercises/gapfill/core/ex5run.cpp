@@ -77,7 +77,7 @@ const QString &Ex5Run::expectedAnswer() const
 
 QString Ex5Run::sp(const QString &typed)
 {
-    return squeezeSpaces(typed);
+    return squeezeSpaces(prepareAnswer(typed));
 }
 
 void Ex5Run::Oke(GapStep &step)

@@ -53,7 +53,7 @@ GapStep Ex6Run::check(const QString &typed, bool focusInGap)
     // A locked gap has been counted once already.
     if (!std::exchange(answerChanged_, false) || gapLocked(currentGap()))
         return step;
-    if (answerMatches(typed, expectedAnswer()))
+    if (answerMatches(prepareAnswer(typed), expectedAnswer()))
         rightAnswer(step, focusInGap);
     else
         wrongAnswer(step);

@@ -32,9 +32,10 @@ public:
     // A gap takes the focus: during a run it is the current gap from now on, and true. A
     // number outside the text throws in any state.
     bool gapGotFocus(int gap);
-    // The check of the current gap's text, on Enter or when the focus leaves it for another
-    // control of the window. `focusInGap`: the gap still has the focus, which a right
-    // answer hands on to the next open gap.
+    // The check of the current gap's text (as prepareAnswer makes it; the gap keeps what it
+    // holds), on Enter or when the focus leaves it for another control of the window.
+    // `focusInGap`: the gap still has the focus, which a right answer hands on to the next
+    // open gap.
     GapStep check(const QString &typed, bool focusInGap);
     // The focus catcher passes the focus on to the lowest open gap while any is left.
     std::optional<int> catcherGotFocus() const;
