@@ -24,7 +24,7 @@ void prepareHolds(const QString &text)
         require(category != QChar::Other_Format);
         require(category != QChar::Separator_Space || point == QStringLiteral(" "));
     }
-    require(validUtf16(prepared) || !validUtf16(text));
+    require(validUtf16(prepared));
 }
 
 void squeezeHolds(const QString &text)

@@ -32,14 +32,18 @@ inline QChar::Category refCategory(const QString &point)
 }
 
 // The text before anything judges it: first what draws nothing (Cf) goes, then every space
-// separator (Zs) becomes the plain space, then the letters are composed (NFC).
+// separator (Zs) becomes the plain space and a lone surrogate the replacement character,
+// then the letters are composed (NFC).
 inline QString refPrepare(const QString &text)
 {
     QStringList points = refCodePoints(text);
     points.removeIf([](const QString &point) { return refCategory(point) == QChar::Other_Format; });
-    for (QString &point : points)
+    for (QString &point : points) {
         if (refCategory(point) == QChar::Separator_Space)
             point = QStringLiteral(" ");
+        else if (refCategory(point) == QChar::Other_Surrogate)
+            point = QString(QChar(QChar::ReplacementCharacter));
+    }
     return points.join(QString()).normalized(QString::NormalizationForm_C);
 }
 

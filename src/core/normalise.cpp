@@ -19,13 +19,17 @@ QString prepareAnswer(const QString &typed)
         const QChar unit = typed.at(i);
         const bool pair =
             unit.isHighSurrogate() && i + 1 < typed.size() && typed.at(i + 1).isLowSurrogate();
-        // A lone surrogate is a code point of its own (category Cs), and stays.
         const char32_t code = pair ? QChar::surrogateToUcs4(unit, typed.at(i + 1)) : unit.unicode();
         switch (QChar::category(code)) {
         case QChar::Other_Format:
             break;
         case QChar::Separator_Space:
             kept.append(space);
+            break;
+        case QChar::Other_Surrogate:
+            // A lone half, drawn as the replacement character; kept as a half, it could pair
+            // with another once the characters between them are gone, and be a new letter.
+            kept.append(QChar(QChar::ReplacementCharacter));
             break;
         default:
             kept.append(unit);

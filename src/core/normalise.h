@@ -11,7 +11,8 @@ namespace virbo {
 // stays itself), the characters that draw nothing (category Cf: zero-width space and
 // joiners, soft hyphen, byte-order mark, word joiner...) gone, and every space separator
 // (category Zs: no-break space, the typographic spaces, ideographic space...) the plain
-// space U+0020. Read by code point: a lone surrogate stays as it is. Nothing else changes:
+// space U+0020. Read by code point: a lone surrogate is the replacement character U+FFFD.
+// Nothing else changes:
 // tabs, line breaks, case and accents stay exact.
 QString prepareAnswer(const QString &typed);
 

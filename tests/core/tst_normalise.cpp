@@ -81,11 +81,14 @@ void TestNormalise::prepare_data()
     QTest::newRow("line break at the end") << "hajóval\n" << "hajóval\n" << hajoval << false;
     QTest::newRow("line separator U+2028 at the end") << text(u"hajóval\u2028") << text(u"hajóval\u2028") << hajoval << false;
 
-    // Read by code point; what is no pair stays as it is.
+    // Read by code point; a lone half of a pair is the replacement character, so that two
+    // halves never meet once what stood between them is gone.
+    const QChar replacement(QChar::ReplacementCharacter);
     QTest::newRow("letter outside the BMP stays") << hajoval + outside(0x10428) << hajoval + outside(0x10428) << hajoval << false;
-    QTest::newRow("lone high surrogate at the end") << hajoval + QChar(0xD800) << hajoval + QChar(0xD800) << hajoval << false;
-    QTest::newRow("lone low surrogate at the start") << QChar(0xDC00) + hajoval << QChar(0xDC00) + hajoval << hajoval << false;
-    QTest::newRow("lone high surrogate before a format character") << text(u"haj\xd800\u200bóval") << text(u"haj\xd800óval") << hajoval << false;
+    QTest::newRow("lone high surrogate at the end") << hajoval + QChar(0xD800) << hajoval + replacement << hajoval << false;
+    QTest::newRow("lone low surrogate at the start") << QChar(0xDC00) + hajoval << replacement + hajoval << hajoval << false;
+    QTest::newRow("lone high surrogate before a format character") << text(u"haj\xd800\u200bóval") << text(u"haj\ufffdóval") << hajoval << false;
+    QTest::newRow("halves with a format character between") << text(u"haj\xd800\u200b\xdc00óval") << text(u"haj\ufffd\ufffdóval") << hajoval << false;
     QTest::newRow("noncharacter U+FFFE stays") << text(u"hajóval\ufffe") << text(u"hajóval\ufffe") << hajoval << false;
     QTest::newRow("empty") << "" << "" << "" << true;
     // clang-format on
