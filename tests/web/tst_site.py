@@ -8,6 +8,7 @@ which the program itself answers; input goes through the browser as a learner's 
 import json
 import re
 import sys
+import time
 
 from browser import Browser, Site, wait_for
 
@@ -79,6 +80,10 @@ def check_open(virbo, _answers):
                        shot.getpixel((menu["x"] + 5, menu["y"] + menu["height"] - 5)) ==
                        MENU_GREY and shot, 15, "the menu drawn on the page")
     assert picture.getpixel((2, menu["y"] + 2)) != MENU_GREY, "the menu fills the page"
+    # The page is the backdrop: no window behind the menu that a click would bring forward.
+    windows = [w["class"] for w in virbo.state()["windows"]]
+    assert windows == ["virbo::Alap"], f"windows at start: {windows}"
+    about_stays_in_front(virbo, menu)
     virbo.click(virbo.control(menu, "AniButton1"))
     shown = virbo.active("Gyx1")
     assert not virbo.find("Alap"), "the menu stays open beside an exercise"
@@ -91,6 +96,28 @@ def check_open(virbo, _answers):
     virbo.click(virbo.button(shown, "&Exit"))
     virbo.active("Alap")
     assert not virbo.find("Gyx6"), "exercise 6 stays open beside the menu"
+
+
+def about_stays_in_front(virbo, menu):
+    """The About box, opened from the menu's Help, stays in front of the menu that a click
+    brings to the front, and OK closes it."""
+    browser = virbo.browser
+    virbo.alt("h")
+    browser.key("a", "KeyA", 65, "a")
+    about = virbo.active("Sobre")
+    heading = virbo.control(about, "SSPanel2")
+    box = (heading["x"], heading["y"], heading["x"] + heading["width"],
+           heading["y"] + heading["height"])
+    before = wait_for(lambda: (shot := browser.screenshot()) and
+                      MENU_GREY in shot.crop(box).getdata() and shot, 10, "the About box drawn")
+    browser.click(menu["x"] + 5, menu["y"] + menu["height"] - 5)
+    virbo.active("Alap")
+    time.sleep(0.3)
+    after = browser.screenshot()
+    assert list(before.crop(box).getdata()) == list(after.crop(box).getdata()), \
+        "the menu came in front of the About box"
+    virbo.click(virbo.button(virbo.find("Sobre"), "&OK"))
+    wait_for(lambda: not virbo.find("Sobre"), 10, "the About box to close")
 
 
 def check_end(virbo, _answers):
@@ -157,6 +184,9 @@ def check_answers(virbo, answers):
     assert box["text"] == WRONG, box["text"]
     virbo.enter()
     wait_for(lambda: not virbo.find("QMessageBox"), 10, "the box to close")
+    # A key within some 80 ms of the box's closing is lost while the browser resumes the
+    # program; without the window activated again, every key is.
+    time.sleep(0.3)
     typed(virbo, ending)
     virbo.enter()
     logged(virbo, word + ending)
