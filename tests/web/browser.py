@@ -48,6 +48,8 @@ class Site:
         self.url = f"http://127.0.0.1:{self.server.server_port}/"
 
     def stop(self):
+        if self.server.socket.fileno() < 0:
+            return
         self.server.shutdown()
         self.server.server_close()
         self.thread.join(10)

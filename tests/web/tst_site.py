@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The browser build's site in a headless Chromium: the page, the menu and every exercise, the
-answers of exercise 1 (right, wrong with its box, pasted) and the end of the program.
+answers of exercise 1 (right, wrong with its box, pasted), the end of the program, the keys,
+and the page without its server.
     tst_site.py CHECK SITE_FOLDER EX1_MATERIAL_CPP
-CHECK is one of: open, answers, end. The program's windows are read through virbo_state(),
+CHECK is one of: open, answers, end, keys, offline. The program's windows are read through virbo_state(),
 which the program itself answers; input goes through the browser as a learner's would."""
 
 import json
@@ -206,7 +207,46 @@ def check_answers(virbo, answers):
     logged(virbo, word + ending)
 
 
-CHECKS = {"open": check_open, "answers": check_answers, "end": check_end}
+def check_keys(virbo, _answers):
+    """What the program needs of the keys reaches it in the browser: Alt with a button's
+    letter, the key chart's punctuation keys as Hungarian letters, and F1."""
+    browser = virbo.browser
+    menu = virbo.start()
+    virbo.click(virbo.control(menu, "AniButton1"))
+    virbo.active("Gyx1")
+    virbo.alt("s")
+    wait_for(lambda: (w := virbo.find("Gyx1")) and w["controls"]["Text1"]["text"], 10,
+             "Alt+S to start exercise 1")
+    browser.key("'", "Quote", 222, "'")
+    browser.key(";", "Semicolon", 186, ";")
+    wait_for(lambda: virbo.state()["focus"].get("text") == "áé", 10, "' and ; typed as áé")
+    virbo.alt("6")
+    virbo.active("Gyx6")
+    virbo.alt("s")
+    wait_for(lambda: virbo.state()["focus"].get("name", "").startswith("Text2("), 10,
+             "a gap with the focus once exercise 6 runs")
+    browser.key("F1", "F1", 112)
+    box = virbo.window("QMessageBox")
+    assert box["text"].startswith("The correct form is:"), box["text"]
+    virbo.enter()
+    wait_for(lambda: not virbo.find("QMessageBox"), 10, "the box to close")
+
+
+def check_offline(virbo, _answers):
+    """After the first visit the page opens without its server, and the browser finds it
+    installable as an app."""
+    browser = virbo.browser
+    virbo.start()
+    wait_for(lambda: browser.evaluate("navigator.serviceWorker.controller !== null"), 30,
+             "the service worker to hold the page")
+    errors = browser.call("Page.getInstallabilityErrors")["installabilityErrors"]
+    assert not errors, f"not installable: {errors}"
+    virbo.site.stop()
+    virbo.start()
+
+
+CHECKS = {"open": check_open, "answers": check_answers, "end": check_end, "keys": check_keys,
+          "offline": check_offline}
 
 
 def main():
