@@ -61,8 +61,9 @@ WINE_TEST_PACKAGES=(xvfb openbox python3-xlib xclip)
 # fetches and builds Qt's source (Qt for WebAssembly is made from it), and node's acorn, which
 # emscripten needs
 WEB_PACKAGES=(emscripten binaryen node-acorn dpkg-dev ninja-build)
-# web-test: the browser, driven through its DevTools protocol from Python, and the server
-WEB_TEST_PACKAGES=(chromium python3-websocket python3)
+# web-test: the browser, driven through its DevTools protocol from Python (which also serves
+# the site and reads the screenshots' pixels)
+WEB_TEST_PACKAGES=(chromium python3 python3-websocket python3-pil)
 
 # Another apt-get or dpkg (another build, the system's own updates) may hold the package
 # manager's locks for a while: wait for them, up to this many seconds, rather than fail at once.
