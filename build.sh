@@ -12,6 +12,10 @@
 #   ./build.sh format-check      every tracked .cpp and .h as the committed .clang-format wants
 #   ./build.sh windows [cmake options]   the Windows installer and zip in build-windows/
 #   ./build.sh windows-test [ctest options]   the same, then its tests under wine
+#   ./build.sh web [cmake options]   the site for the browser in build-web/site
+#   ./build.sh web-run [port]        the same, served on 127.0.0.1 (port 8080)
+#   ./build.sh web-test [ctest options]   the same, then its tests: the pure code's in node,
+#                                         the site's in a headless Chromium
 # What is missing is installed with apt-get, which waits up to VIRBO_APT_LOCK_TIMEOUT seconds
 # (300) for another apt-get or dpkg to finish.
 set -euo pipefail
@@ -53,6 +57,13 @@ WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w6
   binutils-mingw-w64-x86-64 dpkg-dev ninja-build nsis wine wine64)
 # windows-test: the desktop the program is shown on under wine, and its clipboard
 WINE_TEST_PACKAGES=(xvfb openbox python3-xlib xclip)
+# web (with the build's and the fonts'): emscripten with its WebAssembly optimiser, what
+# fetches and builds Qt's source (Qt for WebAssembly is made from it), and node's acorn, which
+# emscripten needs
+WEB_PACKAGES=(emscripten binaryen node-acorn dpkg-dev ninja-build)
+# web-test: the browser, driven through its DevTools protocol from Python (which also serves
+# the site and reads the screenshots' pixels)
+WEB_TEST_PACKAGES=(chromium python3 python3-websocket python3-pil)
 
 # Another apt-get or dpkg (another build, the system's own updates) may hold the package
 # manager's locks for a while: wait for them, up to this many seconds, rather than fail at once.
@@ -161,6 +172,28 @@ build_windows() {
   ls build-windows/virbo-*-setup.exe build-windows/virbo-*-windows.zip
 }
 
+# Qt for WebAssembly is made once and kept outside the checkout (packaging/web/qt-web.sh); the
+# drawing tool runs here, as for Windows. VIRBO_JOBS sets the jobs (default: every core).
+build_web() {
+  install_missing "${BUILD_PACKAGES[@]}" "${FONT_PACKAGES[@]}" "${WEB_PACKAGES[@]}"
+  cmake -P packaging/windows/fonts.cmake
+  local qt
+  qt=$(packaging/web/qt-web.sh)
+  # What Qt's CMake and emscripten need each time (packaging/web/qt-web.sh).
+  export EMSDK=$qt/emsdk NODE_PATH=/usr/share/nodejs
+  local toolchain=$qt/lib/cmake/Qt6/qt.toolchain.cmake
+  if [ -f build-web/CMakeCache.txt ] &&
+    ! grep -qx "CMAKE_TOOLCHAIN_FILE:[A-Z]*=$toolchain" build-web/CMakeCache.txt; then
+    rm -rf build-web
+  fi
+  configure build-web/host
+  cmake --build build-web/host -j"${VIRBO_JOBS:-$(nproc)}" --target bakeartwork
+  cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DVIRBO_HOST_TOOLS="$PWD/build-web/host/src/resources" "$@" >/dev/null
+  cmake --build build-web -j"${VIRBO_JOBS:-$(nproc)}"
+  ls build-web/site/index.html build-web/site/virbo.wasm
+}
+
 run_tests() {
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j"$(nproc)" "${@:2}"
 }
@@ -230,6 +263,21 @@ case $cmd in
     rm -rf build-windows/wine-prefix build-windows/wine-prefix.lock
     ctest --test-dir build-windows --output-on-failure -j"$(nproc)" "$@"
     ;;
+  web)
+    build_web "$@"
+    ;;
+  web-run)
+    build_web
+    install_missing python3
+    port=${1:-8080}
+    echo "Virbo is served at http://127.0.0.1:$port/ (Ctrl+C ends it)"
+    exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory build-web/site "$port"
+    ;;
+  web-test)
+    build_web
+    install_missing "${WEB_TEST_PACKAGES[@]}"
+    ctest --test-dir build-web --output-on-failure -j"${VIRBO_JOBS:-$(nproc)}" "$@"
+    ;;
   fuzz)
     # ./build.sh fuzz [seconds per target]
     install_missing "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
@@ -250,7 +298,7 @@ case $cmd in
     done
     ;;
   *)
-    echo "usage: $0 run|test [--sanitize]|fuzz [seconds]|bench [pairs]|package|package-check|build [cmake options]|format-check|windows [cmake options]|windows-test [ctest options]" >&2
+    echo "usage: $0 run|test [--sanitize]|fuzz [seconds]|bench [pairs]|package|package-check|build [cmake options]|format-check|windows [cmake options]|windows-test [ctest options]|web [cmake options]|web-run [port]|web-test [ctest options]" >&2
     exit 2
     ;;
 esac

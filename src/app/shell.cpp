@@ -6,7 +6,9 @@
 #include "exercises/ex1/gui/gyx1.h"
 #include "exercises/gapfill/gui/gyx5.h"
 #include "exercises/gapfill/gui/gyx6.h"
+#include "gui/inbrowser.h"
 #include "hatter.h"
+#include "quitprogram.h"
 #include "sobre.h"
 
 #include <QApplication>
@@ -30,7 +32,7 @@ bool onlyParentsStack()
 } // namespace
 
 Shell::Shell(AppState &appState, Toolkit &tools)
-    : state(appState), toolkit(tools), life([] { QCoreApplication::quit(); })
+    : state(appState), toolkit(tools), life(quitProgram)
 {
     // The windows above the background have it as their transient parent, and Qt leaves such
     // windows out when it looks for the last one closed; WindowLife counts them all.
@@ -81,7 +83,9 @@ void Shell::openMenu()
 
 void Shell::showBackground()
 {
-    if (ended)
+    // In a web page the page is the backdrop: a window behind the others would come to the
+    // front at a click and hide them.
+    if (ended || inBrowser())
         return;
     if (!hatter)
         hatter = std::make_unique<Hatter>();
@@ -94,6 +98,8 @@ void Shell::openAbout()
     if (!about()) {
         sobre = new Sobre(toolkit);
         showAboveBackground(sobre);
+        if (inBrowser())
+            aboutAbove.keep(sobre);
     }
     sobre->raise();
     sobre->activateWindow();
@@ -145,7 +151,7 @@ void Shell::endProgram()
         hatter->close();
     for (QWidget *window : {alap.data(), sobre.data(), exercise.data()})
         release(window);
-    QCoreApplication::quit();
+    quitProgram();
 }
 
 void Shell::showAboveBackground(QWidget *window)
@@ -155,7 +161,9 @@ void Shell::showAboveBackground(QWidget *window)
         window->winId();
         window->windowHandle()->setTransientParent(hatter->windowHandle());
     }
-    window->show();
+    // Not show(): in a web page that makes every plain window fill the page. Elsewhere the
+    // two are the same.
+    window->setVisible(true);
 #if QT_CONFIG(xcb)
     // Qt writes the relation on X only for dialogs and the like, not for plain windows.
     if (aboveBackground)

@@ -4,6 +4,7 @@
 
 #include "gui/screenkeeper.h"
 #include "gui/windowlife.h"
+#include "keepabove.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -60,6 +61,8 @@ private:
     QPointer<QWidget> sobre;
     QPointer<QWidget> exercise;
     bool ended = false;
+    // In a web page, where a click raises any window, the About box stays in front.
+    KeepAbove aboutAbove;
     WindowLife life;
     ScreenKeeper screenKeeper{toolkit};
 #if QT_CONFIG(xcb)

@@ -82,9 +82,10 @@ QString layoutFamily(const QString &designed)
 void resolveLayoutFonts()
 {
     families();
-#ifdef Q_OS_WIN
+#if defined(Q_OS_WIN) || defined(Q_OS_WASM)
     // Menus and message boxes take the application's font, which the layouts do not name.
-    // Windows' own would set them apart from the windows; Linux desktops default to this one.
+    // Windows' own (or the browser build's, Vera) would set them apart from the windows;
+    // Linux desktops default to this one.
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
 #endif
 }

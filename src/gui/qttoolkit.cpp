@@ -1,6 +1,7 @@
 #include "qttoolkit.h"
 
 #include "core/draw.h"
+#include "inbrowser.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -42,6 +43,10 @@ void QtToolkit::showMessageBox(QWidget *parent, Icon icon, const QString &title,
     box.setTextFormat(Qt::PlainText);
     makeRoomForTitle(box);
     box.exec();
+    // A web page gives the keys back to no window once the box is gone: the learner would
+    // type into nothing until a click.
+    if (parent && inBrowser())
+        parent->window()->activateWindow();
 }
 
 void QtToolkit::beep()

@@ -93,14 +93,16 @@ const std::array<StemRow, 7> stemTable{{
 
 bool holds(const std::vector<int> &items, int itemIndex)
 {
-    return std::ranges::find(items, itemIndex) != items.end();
+    // The classic algorithms: emscripten's libc++ has no ranges ones.
+    return std::find(items.begin(), items.end(), itemIndex) != items.end();
 }
 
 const char *ending(int itemIndex, int personNo)
 {
     const auto &table = checkedAt(endingTables, personNo - 1LL);
-    const auto group = std::ranges::find_if(
-        table, [itemIndex](const EndingGroup &g) { return holds(g.items, itemIndex); });
+    const auto group = std::find_if(table.begin(), table.end(), [itemIndex](const EndingGroup &g) {
+        return holds(g.items, itemIndex);
+    });
     if (group == table.end())
         throw std::out_of_range("item without an ending");
     return group->ending;
@@ -108,7 +110,8 @@ const char *ending(int itemIndex, int personNo)
 
 const StemRow *stemRow(int itemIndex)
 {
-    const auto row = std::ranges::find(stemTable, itemIndex, &StemRow::item);
+    const auto row = std::find_if(stemTable.begin(), stemTable.end(),
+                                  [itemIndex](const StemRow &r) { return r.item == itemIndex; });
     return row == stemTable.end() ? nullptr : &*row;
 }
 } // namespace

@@ -1,0 +1,91 @@
+// Starts Virbo in the page: checks that the browser can run it, loads the program with a
+// progress bar, gives it the screen area, and shows the closing view when it ends.
+'use strict';
+(function () {
+    const byId = (id) => document.getElementById(id);
+    const show = (id, shown) => { byId(id).hidden = !shown; };
+
+    // Installed or not, the page opens offline once the service worker holds its files.
+    if ('serviceWorker' in navigator)
+        navigator.serviceWorker.register('service-worker.js').catch(() => {});
+
+    if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+        show('unsupported', true);
+        return;
+    }
+
+    function fail(text) {
+        show('loading', false);
+        show('screen', false);
+        byId('failed').textContent = `Virbo could not start: ${text}. Load the page again.`;
+        show('failed', true);
+    }
+
+    // The program reads as it is fetched, so the bar moves with the bytes.
+    async function fetchWithProgress(url, bar) {
+        const response = await fetch(url);
+        if (!response.ok)
+            throw new Error(`${url}: ${response.status} ${response.statusText}`);
+        const total = Number(response.headers.get('Content-Length')) || 0;
+        if (!response.body || !total)
+            return new Uint8Array(await response.arrayBuffer());
+        bar.max = total;
+        const reader = response.body.getReader();
+        const parts = [];
+        let received = 0;
+        for (;;) {
+            const { done, value } = await reader.read();
+            if (done)
+                break;
+            parts.push(value);
+            received += value.length;
+            bar.value = received;
+        }
+        const bytes = new Uint8Array(received);
+        let at = 0;
+        for (const part of parts) {
+            bytes.set(part, at);
+            at += part.length;
+        }
+        return bytes;
+    }
+
+    function loadScript(url) {
+        return new Promise((resolve, reject) => {
+            const script = document.createElement('script');
+            script.src = url;
+            script.onload = resolve;
+            script.onerror = () => reject(new Error(`${url} did not load`));
+            document.body.appendChild(script);
+        });
+    }
+
+    function ended() {
+        show('screen', false);
+        byId('screen').replaceChildren();
+        show('ended', true);
+        byId('again').focus();
+    }
+    byId('again').addEventListener('click', () => location.reload());
+
+    async function start() {
+        show('loading', true);
+        const bar = byId('loading-bar');
+        const [wasm] = await Promise.all([fetchWithProgress('virbo.wasm', bar),
+                                          loadScript('virbo.js')]);
+        byId('loading-text').textContent = 'Starting Virbo…';
+        bar.removeAttribute('value');
+        const screen = byId('screen');
+        show('screen', true);
+        // The module is this object: the page's tests read the program's state through it.
+        window.virboProgram = {
+            wasmBinary: wasm,
+            qtContainerElements: [screen],
+            virboEnded: ended,
+            onAbort: (what) => fail(String(what)),
+        };
+        await window.createQtAppInstance(window.virboProgram);
+        show('loading', false);
+    }
+    start().catch((error) => fail(error.message || String(error)));
+})();

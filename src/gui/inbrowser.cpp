@@ -1,0 +1,12 @@
+#include "inbrowser.h"
+
+#include <QGuiApplication>
+
+namespace virbo {
+
+bool inBrowser()
+{
+    return QGuiApplication::platformName() == QLatin1String("wasm");
+}
+
+} // namespace virbo

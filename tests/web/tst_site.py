@@ -1,0 +1,267 @@
+#!/usr/bin/env python3
+"""The browser build's site in a headless Chromium: the page, the menu and every exercise, the
+answers of exercise 1 (right, wrong with its box, pasted), the end of the program, the keys,
+and the page without its server.
+    tst_site.py CHECK SITE_FOLDER EX1_MATERIAL_CPP
+CHECK is one of: open, answers, end, keys, offline. The program's windows are read through virbo_state(),
+which the program itself answers; input goes through the browser as a learner's would."""
+
+import json
+import re
+import sys
+import time
+
+from browser import Browser, Site, wait_for
+
+MENU_GREY = (0xC0, 0xC0, 0xC0)
+WRONG = "It is wrong. Try again."
+ENTER = ("Enter", "Enter", 13, "\r")
+
+
+class Virbo:
+    def __init__(self, browser, site):
+        self.browser = browser
+        self.site = site
+
+    def start(self):
+        self.browser.open(self.site.url)
+        return self.window("Alap", 60)
+
+    def state(self):
+        text = self.browser.evaluate(
+            "(p => p && p.calledRun ? p.UTF16ToString(p._virbo_state()) : null)"
+            "(window.virboProgram)")
+        return json.loads(text) if text else {"windows": [], "focus": {}}
+
+    def find(self, cls):
+        return next((w for w in self.state()["windows"]
+                     if w["class"].split("::")[-1] == cls), None)
+
+    def window(self, cls, seconds=15):
+        return wait_for(lambda: self.find(cls), seconds, f"a {cls} window")
+
+    def active(self, cls, seconds=15):
+        return wait_for(lambda: (w := self.find(cls)) and w["active"] and w, seconds,
+                        f"a {cls} window, active")
+
+    def click(self, control):
+        self.browser.click(control["x"] + control["width"] // 2,
+                           control["y"] + control["height"] // 2)
+
+    def control(self, window, name):
+        return window["controls"][name]
+
+    def button(self, window, caption):
+        return next(c for c in window["controls"].values() if c["text"] == caption)
+
+    def enter(self):
+        self.browser.key(*ENTER)
+
+    def alt(self, letter):
+        self.browser.key(letter, f"Key{letter.upper()}" if letter.isalpha() else
+                         f"Digit{letter}", ord(letter.upper()), modifiers=1)
+
+
+def material(path):
+    """Exercise 1's words and their right answers, from its table."""
+    with open(path, encoding="utf-8") as source:
+        return dict(re.findall(r'\{u"([^"]+)", u"([^"]+)"\}', source.read()))
+
+
+def check_open(virbo, _answers):
+    """The page is Virbo's own, the menu shows and each exercise opens from it or from the
+    go-to buttons, and Exit leads back to the menu."""
+    browser = virbo.browser
+    browser.open(virbo.site.url)
+    assert browser.evaluate("document.title").startswith("Virbo"), "the page's title"
+    assert not browser.evaluate("document.querySelector('img[src*=qtlogo]')"), "Qt's logo"
+    menu = virbo.window("Alap", 60)
+    # Drawn, not only open: the menu's grey inside its place on the page.
+    picture = wait_for(lambda: (shot := browser.screenshot()) and
+                       shot.getpixel((menu["x"] + 5, menu["y"] + menu["height"] - 5)) ==
+                       MENU_GREY and shot, 15, "the menu drawn on the page")
+    assert picture.getpixel((2, menu["y"] + 2)) != MENU_GREY, "the menu fills the page"
+    # The page is the backdrop: no window behind the menu that a click would bring forward.
+    windows = [w["class"] for w in virbo.state()["windows"]]
+    assert windows == ["virbo::Alap"], f"windows at start: {windows}"
+    about_stays_in_front(virbo, menu)
+    virbo.click(virbo.control(menu, "AniButton1"))
+    shown = virbo.active("Gyx1")
+    assert not virbo.find("Alap"), "the menu stays open beside an exercise"
+    for number, cls in ((2, "Gyx2"), (3, "Gyx2"), (4, "Gyx2"), (5, "Gyx5"), (6, "Gyx6")):
+        virbo.click(virbo.button(shown, f"&{number}"))
+        # Exercises 2 to 4 share one window: its title names the one it runs.
+        shown = wait_for(lambda: (w := virbo.find(cls)) and w["active"] and
+                         re.search(rf": {number}\.?$", w["title"]) and w, 15,
+                         f"exercise {number}")
+    virbo.click(virbo.button(shown, "&Exit"))
+    virbo.active("Alap")
+    assert not virbo.find("Gyx6"), "exercise 6 stays open beside the menu"
+
+
+def about_stays_in_front(virbo, menu):
+    """The About box, opened from the menu's Help, stays in front of the menu that a click
+    brings to the front, and OK closes it."""
+    browser = virbo.browser
+    virbo.alt("h")
+    browser.key("a", "KeyA", 65, "a")
+    about = virbo.active("Sobre")
+    heading = virbo.control(about, "SSPanel2")
+    box = (heading["x"], heading["y"], heading["x"] + heading["width"],
+           heading["y"] + heading["height"])
+    before = wait_for(lambda: (shot := browser.screenshot()) and
+                      MENU_GREY in shot.crop(box).getdata() and shot, 10, "the About box drawn")
+    browser.click(menu["x"] + 5, menu["y"] + menu["height"] - 5)
+    virbo.active("Alap")
+    time.sleep(0.3)
+    after = browser.screenshot()
+    assert list(before.crop(box).getdata()) == list(after.crop(box).getdata()), \
+        "the menu came in front of the About box"
+    virbo.click(virbo.button(virbo.find("Sobre"), "&OK"))
+    wait_for(lambda: not virbo.find("Sobre"), 10, "the About box to close")
+
+
+def check_end(virbo, _answers):
+    """End leaves a closing view with a way back, and that way starts Virbo anew."""
+    menu = virbo.start()
+    virbo.click(virbo.button(menu, "&End"))
+    browser = virbo.browser
+    wait_for(lambda: browser.evaluate("!document.getElementById('ended').hidden"), 15,
+             "the closing view")
+    assert "Virbo has ended" in browser.evaluate("document.body.innerText")
+    assert browser.evaluate("document.getElementById('screen').hidden"), "the frozen canvas"
+    browser.evaluate("document.getElementById('again').click()")
+    menu = virbo.window("Alap", 60)
+    # Exercise 1's Exit ends the program as End does.
+    virbo.click(virbo.control(menu, "AniButton1"))
+    ex1 = virbo.active("Gyx1")
+    virbo.click(virbo.button(ex1, "&Exit"))
+    wait_for(lambda: browser.evaluate("!document.getElementById('ended').hidden"), 15,
+             "the closing view after exercise 1's Exit")
+
+
+def answerable_item(virbo, answers):
+    """The word on show, once it is one whose answer is the word and an ending, which the keys
+    typed here can give; until then exercise 1 is left and started anew. Returns the window,
+    the word and the ending."""
+    for _ in range(10):
+        ex1 = virbo.active("Gyx1")
+        if not ex1["controls"]["Text1"]["text"]:
+            virbo.click(virbo.button(ex1, "&Start"))
+            ex1 = wait_for(lambda: (w := virbo.find("Gyx1")) and
+                           w["controls"]["Text1"]["text"] and w, 15, "a word on show")
+        word = ex1["controls"]["Text1"]["text"]
+        assert word in answers, f"exercise 1 shows {word!r}, no word of the exercise"
+        if answers[word].startswith(word):
+            return ex1, word, answers[word][len(word):]
+        virbo.click(virbo.button(ex1, "&2"))
+        virbo.click(virbo.button(virbo.active("Gyx2"), "&1"))
+    raise AssertionError("no word that takes its ending unchanged was drawn")
+
+
+def typed(virbo, text, seconds=10):
+    """Types and waits until the focused field ends with it."""
+    virbo.browser.type(text)
+    return wait_for(lambda: (f := virbo.state()["focus"]) and f.get("text", "").endswith(text)
+                    and f, seconds, f"{text!r} in the focused field")
+
+
+def logged(virbo, answer):
+    return wait_for(lambda: (w := virbo.find("Gyx1")) and
+                    answer in w["controls"]["Text5"]["text"] and w, 10,
+                    f"{answer!r} in the transcript")
+
+
+def check_answers(virbo, answers):
+    """A wrong answer brings its box, and after the box the keys reach the field again; a right
+    answer is logged, typed or pasted."""
+    menu = virbo.start()
+    virbo.click(virbo.control(menu, "AniButton1"))
+    ex1, word, ending = answerable_item(virbo, answers)
+    focus = typed(virbo, "xyz")
+    assert focus["name"] == "Text2", f"typing went to {focus}"
+    virbo.enter()
+    box = virbo.window("QMessageBox")
+    assert box["text"] == WRONG, box["text"]
+    virbo.enter()
+    wait_for(lambda: not virbo.find("QMessageBox"), 10, "the box to close")
+    # A key within some 80 ms of the box's closing is lost while the browser resumes the
+    # program; without the window activated again, every key is.
+    time.sleep(0.3)
+    typed(virbo, ending)
+    virbo.enter()
+    logged(virbo, word + ending)
+    assert not virbo.find("QMessageBox"), "a box for a right answer"
+
+    # A pasted ending with a character that draws nothing is judged as it looks.
+    ex1, word, ending = answerable_item(virbo, answers)
+    pasted = ending[0] + "\u200b" + ending[1:]
+    virbo.click(virbo.control(ex1, "Text2"))
+    virbo.browser.evaluate(
+        "(() => { const data = new DataTransfer(); data.setData('text/plain', "
+        f"{json.dumps(pasted)}); document.dispatchEvent(new ClipboardEvent('paste', "
+        "{clipboardData: data, bubbles: true})); })()")
+    wait_for(lambda: virbo.state()["focus"].get("text", "").endswith(pasted), 10,
+             "the pasted text in the field")
+    virbo.enter()
+    logged(virbo, word + ending)
+
+
+def check_keys(virbo, _answers):
+    """What the program needs of the keys reaches it in the browser: Alt with a button's
+    letter, the key chart's punctuation keys as Hungarian letters, and F1."""
+    browser = virbo.browser
+    menu = virbo.start()
+    virbo.click(virbo.control(menu, "AniButton1"))
+    virbo.active("Gyx1")
+    virbo.alt("s")
+    wait_for(lambda: (w := virbo.find("Gyx1")) and w["controls"]["Text1"]["text"], 10,
+             "Alt+S to start exercise 1")
+    browser.key("'", "Quote", 222, "'")
+    browser.key(";", "Semicolon", 186, ";")
+    wait_for(lambda: virbo.state()["focus"].get("text") == "áé", 10, "' and ; typed as áé")
+    virbo.alt("6")
+    virbo.active("Gyx6")
+    virbo.alt("s")
+    wait_for(lambda: virbo.state()["focus"].get("name", "").startswith("Text2("), 10,
+             "a gap with the focus once exercise 6 runs")
+    browser.key("F1", "F1", 112)
+    box = virbo.window("QMessageBox")
+    assert box["text"].startswith("The correct form is:"), box["text"]
+    virbo.enter()
+    wait_for(lambda: not virbo.find("QMessageBox"), 10, "the box to close")
+
+
+def check_offline(virbo, _answers):
+    """After the first visit the page opens without its server, and the browser finds it
+    installable as an app."""
+    browser = virbo.browser
+    virbo.start()
+    wait_for(lambda: browser.evaluate("navigator.serviceWorker.controller !== null"), 30,
+             "the service worker to hold the page")
+    errors = browser.call("Page.getInstallabilityErrors")["installabilityErrors"]
+    assert not errors, f"not installable: {errors}"
+    virbo.site.stop()
+    virbo.start()
+
+
+CHECKS = {"open": check_open, "answers": check_answers, "end": check_end, "keys": check_keys,
+          "offline": check_offline}
+
+
+def main():
+    check, folder, material_path = sys.argv[1:4]
+    site = Site(folder)
+    try:
+        browser = Browser()
+        try:
+            CHECKS[check](Virbo(browser, site), material(material_path))
+        finally:
+            browser.stop()
+    finally:
+        site.stop()
+    print(f"{check}: passed")
+
+
+if __name__ == "__main__":
+    main()
