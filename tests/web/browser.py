@@ -63,12 +63,16 @@ class Browser:
              "--window-size=1280,1000", "--remote-debugging-port=0"]
 
     def __init__(self):
+        # A learner's browser may live elsewhere than Debian's: VIRBO_CHROMIUM, else the PATH's.
+        program = os.environ.get("VIRBO_CHROMIUM") or shutil.which("chromium")
+        if not program:
+            raise AssertionError("no chromium on the PATH; set VIRBO_CHROMIUM to one")
         self.profile = tempfile.mkdtemp(prefix="virbo-chromium-")
         flags = self.FLAGS + [f"--user-data-dir={self.profile}"]
         # Chromium's sandbox refuses root; nobody else needs it off.
         if os.getuid() == 0:
             flags.append("--no-sandbox")
-        self.process = subprocess.Popen(["/usr/bin/chromium", *flags, "about:blank"],
+        self.process = subprocess.Popen([program, *flags, "about:blank"],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.next_id = 0
         self.console = []
