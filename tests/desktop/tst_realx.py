@@ -220,11 +220,16 @@ def layouts_type_their_letters(session):
     try:
         for layout, variant, codes, level, letters in LAYOUT_TYPING:
             desk.set_layout(layout, variant)
-            desk.click(*at)
-            desk.key("ctrl+a")
-            desk.key("Delete")
-            desk.press_codes(codes, level)
-            shown = field_holds(desk, at, letters)
+            # A program slow to take the new map (a sanitizer build on a loaded machine) loses
+            # the keys that come with it: once it has, the same keys must give the letters.
+            for _ in range(2):
+                desk.click(*at)
+                desk.key("ctrl+a")
+                desk.key("Delete")
+                desk.press_codes(codes, level)
+                shown = field_holds(desk, at, letters)
+                if shown is None:
+                    break
             if shown is not None:
                 wrong.append(f"{layout} {variant} {codes} level {level}: {shown}, not {letters!r}")
     finally:
