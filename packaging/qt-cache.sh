@@ -8,6 +8,7 @@
 #   qt_version    the qt6-base source version
 #   qt_key        the key
 #   switches      the configure switches
+#   qt_patches    patches of ours to Qt's source, in order (may be empty)
 # and defines qt_prepare PREFIX, run before configure: it lays into PREFIX what Qt's own files
 # will name (the toolchain), and sets cmake_args, what configure hands on to CMake.
 # qt_make_cached prints the prefix, making it first if it is missing. VIRBO_JOBS sets the
@@ -32,6 +33,19 @@ qt_make_cached() {
   qt_prepare "$prefix"
   local source
   source=$("$(dirname "${BASH_SOURCE[0]}")/qt-source.sh" "$qt_version")
+  if [ "${#qt_patches[@]}" -gt 0 ]; then
+    # Linked, not copied: patch writes each file it changes anew, which leaves the shared
+    # source as it was.
+    cp -al "$source" "$work/source"
+    source=$work/source
+    local patch
+    for patch in "${qt_patches[@]}"; do
+      if ! patch -d "$source" -p1 -s --no-backup-if-mismatch -i "$patch" >>"$log" 2>&1; then
+        echo "$0: $patch does not apply to Qt $qt_version (log: $log)" >&2
+        exit 1
+      fi
+    done
+  fi
   echo "Making Qt $qt_version for $qt_platform once (log: $log)" >&2
   local start=$SECONDS
   if ! (cd "$work" && mkdir build && cd build &&

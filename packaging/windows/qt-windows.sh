@@ -23,6 +23,7 @@ switches=(-xplatform win32-g++ -qt-host-path /usr -release -shared
   -no-feature-direct2d -no-feature-directwrite3)
 
 qt_platform=Windows
+qt_patches=()
 qt_cache_name=qt-windows
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
 gcc_version=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)

@@ -88,3 +88,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const ushort *virbo_state()
     last = state();
     return last.utf16();
 }
+
+// A deletion posted from outside any event, as a closed window's is until the page's next turn.
+// The tests post one just before a key opens a message box: the box must still wait for the
+// learner.
+extern "C" EMSCRIPTEN_KEEPALIVE void virbo_post_deletion()
+{
+    (new QObject)->deleteLater();
+}

@@ -57,6 +57,18 @@ class Virbo:
     def enter(self):
         self.browser.key(*ENTER)
 
+    def enter_while_deletion_waits(self):
+        """Enter in the same turn of the page as a posted deletion, which the page has had no
+        time to send: a box the key opens must wait, not spin (the call would never return)."""
+        self.browser.evaluate(
+            "(() => { const canvas = document.querySelector('#screen canvas');"
+            " window.virboProgram._virbo_post_deletion();"
+            " for (const type of ['keydown', 'keyup']) {"
+            "   const key = new KeyboardEvent(type, {key: 'Enter', code: 'Enter', bubbles: true,"
+            "                                        cancelable: true});"
+            "   Object.defineProperty(key, 'keyCode', {get: () => 13});"
+            "   canvas.dispatchEvent(key); } })()")
+
     def alt(self, letter):
         self.browser.key(letter, f"Key{letter.upper()}" if letter.isalpha() else
                          f"Digit{letter}", ord(letter.upper()), modifiers=1)
@@ -180,8 +192,8 @@ def check_answers(virbo, answers):
     ex1, word, ending = answerable_item(virbo, answers)
     focus = typed(virbo, "xyz")
     assert focus["name"] == "Text2", f"typing went to {focus}"
-    virbo.enter()
-    box = virbo.window("QMessageBox")
+    virbo.enter_while_deletion_waits()
+    box = virbo.active("QMessageBox")
     assert box["text"] == WRONG, box["text"]
     virbo.enter()
     wait_for(lambda: not virbo.find("QMessageBox"), 10, "the box to close")
@@ -226,7 +238,7 @@ def check_keys(virbo, _answers):
     wait_for(lambda: virbo.state()["focus"].get("name", "").startswith("Text2("), 10,
              "a gap with the focus once exercise 6 runs")
     browser.key("F1", "F1", 112)
-    box = virbo.window("QMessageBox")
+    box = virbo.active("QMessageBox")
     assert box["text"].startswith("The correct form is:"), box["text"]
     virbo.enter()
     wait_for(lambda: not virbo.find("QMessageBox"), 10, "the box to close")
