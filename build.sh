@@ -16,6 +16,7 @@
 #   ./build.sh web-run [port]        the same, served on 127.0.0.1 (port 8080)
 #   ./build.sh web-test [ctest options]   the same, then its tests: the pure code's in node,
 #                                         the site's in a headless Chromium
+#   ./build.sh web-bench [rounds]    the site's first visit: bytes sent, time to the menu
 # What is missing is installed with apt-get, which waits up to VIRBO_APT_LOCK_TIMEOUT seconds
 # (300) for another apt-get or dpkg to finish.
 set -euo pipefail
@@ -269,9 +270,13 @@ case $cmd in
   web-run)
     build_web
     install_missing python3
-    port=${1:-8080}
-    echo "Virbo is served at http://127.0.0.1:$port/ (Ctrl+C ends it)"
-    exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory build-web/site "$port"
+    exec /usr/bin/python3 packaging/web/serve.py build-web/site "${1:-8080}"
+    ;;
+  web-bench)
+    # ./build.sh web-bench [rounds]: the first visit's bytes and time to the menu.
+    build_web
+    install_missing "${WEB_TEST_PACKAGES[@]}"
+    /usr/bin/python3 bench/web.py build-web/site "${1:-5}"
     ;;
   web-test)
     build_web
@@ -298,7 +303,7 @@ case $cmd in
     done
     ;;
   *)
-    echo "usage: $0 run|test [--sanitize]|fuzz [seconds]|bench [pairs]|package|package-check|build [cmake options]|format-check|windows [cmake options]|windows-test [ctest options]|web [cmake options]|web-run [port]|web-test [ctest options]" >&2
+    echo "usage: $0 run|test [--sanitize]|fuzz [seconds]|bench [pairs]|package|package-check|build [cmake options]|format-check|windows [cmake options]|windows-test [ctest options]|web [cmake options]|web-run [port]|web-test [ctest options]|web-bench [rounds]" >&2
     exit 2
     ;;
 esac

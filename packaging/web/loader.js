@@ -5,10 +5,6 @@
     const byId = (id) => document.getElementById(id);
     const show = (id, shown) => { byId(id).hidden = !shown; };
 
-    // Installed or not, the page opens offline once the service worker holds its files.
-    if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('service-worker.js').catch(() => {});
-
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
         show('unsupported', true);
         return;
@@ -21,13 +17,14 @@
         show('failed', true);
     }
 
-    // The program reads as it is fetched, so the bar moves with the bytes.
-    async function fetchWithProgress(url, bar) {
+    // The program reads as it is fetched, so the bar moves with the bytes: counted as they
+    // come out of any compression, against the program's size the build wrote here.
+    const wasmBytes = @VIRBO_WASM_BYTES@;
+    async function fetchWithProgress(url, bar, total) {
         const response = await fetch(url);
         if (!response.ok)
             throw new Error(`${url}: ${response.status} ${response.statusText}`);
-        const total = Number(response.headers.get('Content-Length')) || 0;
-        if (!response.body || !total)
+        if (!response.body)
             return new Uint8Array(await response.arrayBuffer());
         bar.max = total;
         const reader = response.body.getReader();
@@ -39,7 +36,7 @@
                 break;
             parts.push(value);
             received += value.length;
-            bar.value = received;
+            bar.value = Math.min(received, total);
         }
         const bytes = new Uint8Array(received);
         let at = 0;
@@ -71,7 +68,7 @@
     async function start() {
         show('loading', true);
         const bar = byId('loading-bar');
-        const [wasm] = await Promise.all([fetchWithProgress('virbo.wasm', bar),
+        const [wasm] = await Promise.all([fetchWithProgress('virbo.wasm', bar, wasmBytes),
                                           loadScript('virbo.js')]);
         byId('loading-text').textContent = 'Starting Virbo…';
         bar.removeAttribute('value');
@@ -86,6 +83,11 @@
         };
         await window.createQtAppInstance(window.virboProgram);
         show('loading', false);
+        // Installed or not, the page opens offline once the service worker holds its files.
+        // Asked for only now, so that it takes them from the browser's cache rather than
+        // share the line with the first load.
+        if ('serviceWorker' in navigator)
+            navigator.serviceWorker.register('service-worker.js').catch(() => {});
     }
     start().catch((error) => fail(error.message || String(error)));
 })();

@@ -2,13 +2,12 @@
 a server of its own serves from a folder. Both stop within a bound when the test ends."""
 
 import base64
-import functools
-import http.server
 import io
 import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import time
@@ -16,6 +15,9 @@ import urllib.request
 
 import websocket
 from PIL import Image
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "..", "packaging", "web"))
+import serve  # noqa: E402
 
 
 def wait_for(check, seconds, what):
@@ -29,20 +31,11 @@ def wait_for(check, seconds, what):
         time.sleep(0.05)
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".webmanifest": "application/manifest+json"}
-
-    def log_message(self, *args):
-        pass
-
-
 class Site:
     """The folder served on 127.0.0.1 (a secure context, as a service worker needs)."""
 
     def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.server = serve.server(folder, quiet=True)
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()
         self.url = f"http://127.0.0.1:{self.server.server_port}/"
@@ -76,6 +69,8 @@ class Browser:
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.next_id = 0
         self.console = []
+        # Called with each event the browser sends (the benchmark counts the bytes by them).
+        self.on_event = None
         self.socket = None
         try:
             port_file = os.path.join(self.profile, "DevToolsActivePort")
@@ -97,6 +92,8 @@ class Browser:
         self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
         while True:
             message = json.loads(self.socket.recv())
+            if self.on_event and "method" in message:
+                self.on_event(message)
             if message.get("method") == "Runtime.consoleAPICalled":
                 self.console.append(" ".join(str(a.get("value", a.get("description", "")))
                                              for a in message["params"]["args"]))

@@ -88,6 +88,10 @@ def check_open(virbo, _answers):
     assert browser.evaluate("document.title").startswith("Virbo"), "the page's title"
     assert not browser.evaluate("document.querySelector('img[src*=qtlogo]')"), "Qt's logo"
     menu = virbo.window("Alap", 60)
+    # Sent compressed, from the gzip copy beside it.
+    sizes = browser.evaluate("(e => e && [e.encodedBodySize, e.decodedBodySize])(performance"
+                             ".getEntriesByType('resource').find(r => r.name.endsWith('.wasm')))")
+    assert sizes and sizes[0] < sizes[1] / 2, f"the program's bytes sent and read: {sizes}"
     # Drawn, not only open: the menu's grey inside its place on the page.
     picture = wait_for(lambda: (shot := browser.screenshot()) and
                        shot.getpixel((menu["x"] + 5, menu["y"] + menu["height"] - 5)) ==
