@@ -65,6 +65,17 @@
     }
     byId('again').addEventListener('click', () => location.reload());
 
+    // Keys the program takes that the browser would act on as well: F1 (its help, in a new
+    // tab that takes the keys) and Alt with a letter or digit (its menus; the program's access
+    // keys). A box opened by a key leaves the key unanswered, so the page says no for the
+    // program. Caught before the program sees them, which it still does.
+    window.addEventListener('keydown', (event) => {
+        const accessKey = event.altKey && !event.ctrlKey && !event.metaKey &&
+                          /^(Key[A-Z]|Digit[0-9])$/.test(event.code);
+        if (event.key === 'F1' || accessKey)
+            event.preventDefault();
+    }, true);
+
     async function start() {
         show('loading', true);
         const bar = byId('loading-bar');

@@ -225,9 +225,13 @@ def check_answers(virbo, answers):
 
 def check_keys(virbo, _answers):
     """What the program needs of the keys reaches it in the browser: Alt with a button's
-    letter, the key chart's punctuation keys as Hungarian letters, and F1."""
+    letter, the key chart's punctuation keys as Hungarian letters, and F1; and the page keeps
+    each of them from the browser, which would act on some as well."""
     browser = virbo.browser
     menu = virbo.start()
+    # Whether the page kept each key from the browser's own use (its help, its menus).
+    browser.evaluate("window.virboKeys = []; window.addEventListener('keydown', (e) => "
+                     "virboKeys.push([e.code, e.defaultPrevented]))")
     virbo.click(virbo.control(menu, "AniButton1"))
     virbo.active("Gyx1")
     virbo.alt("s")
@@ -246,6 +250,9 @@ def check_keys(virbo, _answers):
     assert box["text"].startswith("The correct form is:"), box["text"]
     virbo.enter()
     wait_for(lambda: not virbo.find("QMessageBox"), 10, "the box to close")
+    # Each was the program's: none may go on to the browser as well (F1 would open its help).
+    keys = browser.evaluate("virboKeys")
+    assert len(keys) == 7 and all(kept for _, kept in keys), f"keys and whether kept: {keys}"
 
 
 def check_offline(virbo, _answers):
