@@ -65,6 +65,14 @@
     }
     byId('again').addEventListener('click', () => location.reload());
 
+    // What the program says to a screen reader, in the page's live region. Emptied first, so
+    // that a line said twice in a row is heard twice.
+    function say(line) {
+        const spoken = byId('spoken');
+        spoken.textContent = '';
+        setTimeout(() => { spoken.textContent = line; }, 50);
+    }
+
     // Keys the program takes that the browser would act on as well: F1 (its help, in a new
     // tab that takes the keys) and Alt with a letter or digit (its menus; the program's access
     // keys). A box opened by a key leaves the key unanswered, so the page says no for the
@@ -90,6 +98,7 @@
             wasmBinary: wasm,
             qtContainerElements: [screen],
             virboEnded: ended,
+            virboSay: say,
             onAbort: (what) => fail(String(what)),
         };
         await window.createQtAppInstance(window.virboProgram);

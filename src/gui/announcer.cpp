@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+#include "pagespeech.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -40,6 +42,7 @@ void Announcer::announce(QWidget &inWindow, const QString &line)
     if (!announcer)
         announcer = new Announcer(window);
     announcer->setAccessibleName(line);
+    sayOnPage(line);
     // A screen reader speaks a notification when it appears, so each line shows it again.
     announcer->hide();
     if (!line.isEmpty())

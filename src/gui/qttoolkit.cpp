@@ -2,6 +2,7 @@
 
 #include "core/draw.h"
 #include "inbrowser.h"
+#include "pagespeech.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -42,6 +43,8 @@ void QtToolkit::showMessageBox(QWidget *parent, Icon icon, const QString &title,
     QMessageBox box(icons[int(icon)], title, shown, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     makeRoomForTitle(box);
+    // A screen reader reads a box on the desktop by itself; a page's box is only pixels.
+    sayOnPage(title.trimmed() + QLatin1String(": ") + shown);
     box.exec();
     // A web page gives the keys back to no window once the box is gone: the learner would
     // type into nothing until a click.

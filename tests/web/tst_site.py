@@ -69,6 +69,15 @@ class Virbo:
             "   Object.defineProperty(key, 'keyCode', {get: () => 13});"
             "   canvas.dispatchEvent(key); } })()")
 
+    def spoken(self):
+        """What the page's live region says, as the browser's accessibility tree has it."""
+        nodes = {n["nodeId"]: n for n in self.browser.call("Accessibility.getFullAXTree")["nodes"]}
+        live = [n for n in nodes.values() if any(
+            p["name"] == "live" and p["value"]["value"] == "assertive"
+            for p in n.get("properties", []))]
+        return "".join(nodes[c].get("name", {}).get("value", "")
+                       for n in live for c in n.get("childIds", []) if c in nodes)
+
     def alt(self, letter):
         self.browser.key(letter, f"Key{letter.upper()}" if letter.isalpha() else
                          f"Digit{letter}", ord(letter.upper()), modifiers=1)
@@ -194,11 +203,16 @@ def check_answers(virbo, answers):
     menu = virbo.start()
     virbo.click(virbo.control(menu, "AniButton1"))
     ex1, word, ending = answerable_item(virbo, answers)
+    wait_for(lambda: word in virbo.spoken(), 10, f"{word!r} in the page's live region")
     focus = typed(virbo, "xyz")
     assert focus["name"] == "Text2", f"typing went to {focus}"
     virbo.enter_while_deletion_waits()
     box = virbo.active("QMessageBox")
     assert box["text"] == WRONG, box["text"]
+    # A screen reader hears the box through the page, as it heard the word before.
+    heard = wait_for(lambda: virbo.spoken().endswith(WRONG) and virbo.spoken(), 10,
+                     "the box's text in the page's live region")
+    assert heard == f"{box['title'].strip()}: {WRONG}", heard
     virbo.enter()
     wait_for(lambda: not virbo.find("QMessageBox"), 10, "the box to close")
     # A key within some 80 ms of the box's closing is lost while the browser resumes the
