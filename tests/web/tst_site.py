@@ -3,7 +3,7 @@
 answers of exercise 1 (right, wrong with its box, pasted), the end of the program, the keys,
 and the page without its server.
     tst_site.py CHECK SITE_FOLDER EX1_MATERIAL_CPP
-CHECK is one of: open, answers, end, keys, offline. The program's windows are read through virbo_state(),
+CHECK is one of: open, answers, rounds, end, keys, offline. The program's windows are read through virbo_state(),
 which the program itself answers; input goes through the browser as a learner's would."""
 
 import json
@@ -77,6 +77,21 @@ class Virbo:
             for p in n.get("properties", []))]
         return "".join(nodes[c].get("name", {}).get("value", "")
                        for n in live for c in n.get("childIds", []) if c in nodes)
+
+    def paste(self, text):
+        """A paste into the focused field, as the browser hands it to the page."""
+        self.browser.evaluate(
+            "(() => { const data = new DataTransfer(); data.setData('text/plain', "
+            f"{json.dumps(text)}); document.dispatchEvent(new ClipboardEvent('paste', "
+            "{clipboardData: data, bubbles: true})); })()")
+        wait_for(lambda: self.state()["focus"].get("text", "").endswith(text), 10,
+                 "the pasted text in the field")
+
+    def clear_field(self):
+        """Ctrl+A and Backspace in the focused field."""
+        self.browser.key("a", "KeyA", 65, modifiers=2)
+        self.browser.key("Backspace", "Backspace", 8)
+        wait_for(lambda: not self.state()["focus"].get("text"), 10, "the field emptied")
 
     def alt(self, letter):
         self.browser.key(letter, f"Key{letter.upper()}" if letter.isalpha() else
@@ -227,14 +242,73 @@ def check_answers(virbo, answers):
     ex1, word, ending = answerable_item(virbo, answers)
     pasted = ending[0] + "\u200b" + ending[1:]
     virbo.click(virbo.control(ex1, "Text2"))
-    virbo.browser.evaluate(
-        "(() => { const data = new DataTransfer(); data.setData('text/plain', "
-        f"{json.dumps(pasted)}); document.dispatchEvent(new ClipboardEvent('paste', "
-        "{clipboardData: data, bubbles: true})); })()")
-    wait_for(lambda: virbo.state()["focus"].get("text", "").endswith(pasted), 10,
-             "the pasted text in the field")
+    virbo.paste(pasted)
     virbo.enter()
     logged(virbo, word + ending)
+
+
+# Each exercise of the other windows, its window and its Solution button (clicked: exercise 5's
+# letter is also the Options menu's, so Alt+O only moves the focus between them).
+ROUNDS = ((2, "Gyx2", "So&lution"), (3, "Gyx2", "So&lution"), (4, "Gyx2", "So&lution"),
+          (5, "Gyx5", "S&olution"), (6, "Gyx6", "Sol&ution"))
+SOLUTION = "The correct solution is: "
+
+
+def boxes_closed_by_enter(virbo):
+    """The texts of the boxes that come one after another, each closed by Return, once the
+    last is gone and the keys reach its window again."""
+    texts = [virbo.active("QMessageBox")["text"]]
+    while True:
+        virbo.enter()
+        wait_for(lambda: (b := virbo.find("QMessageBox")) is None or b["text"] != texts[-1], 10,
+                 "the box to close")
+        # The next box of a row opens once the program has the keys again.
+        time.sleep(0.5)
+        box = virbo.find("QMessageBox")
+        if not box:
+            return texts
+        texts.append(virbo.active("QMessageBox")["text"])
+
+
+def answered_right(virbo, window, field, answer):
+    """The drill logs a right answer; a gap text keeps it in the gap and moves on to the next
+    open gap (a wrong one keeps the focus)."""
+    if window["class"].endswith("Gyx2"):
+        return answer in window["controls"]["Text4"]["text"]
+    return (window["controls"][field]["text"] == answer and
+            virbo.state()["focus"].get("name") not in ("", field))
+
+
+def check_rounds(virbo, _answers):
+    """Exercises 2 to 6 as a learner goes through an item: a wrong answer and its box, then
+    the solution's box and, pasted, the answer it gave, which is taken."""
+    menu = virbo.start()
+    virbo.click(virbo.control(menu, "AniButton1"))
+    virbo.active("Gyx1")
+    for number, cls, solution in ROUNDS:
+        virbo.alt(str(number))
+        window = wait_for(lambda: (w := virbo.find(cls)) and w["active"] and
+                 re.search(rf": {number}\.?$", w["title"]) and w, 15, f"exercise {number}")
+        virbo.alt("s")
+        field = wait_for(lambda: (f := virbo.state()["focus"]) and
+                         f.get("name", "").startswith("Text") and f["name"], 10,
+                         f"an answer field once exercise {number} runs")
+        typed(virbo, "xyz")
+        virbo.enter()
+        # The drill reminds of the full stop and the capital before it judges.
+        texts = boxes_closed_by_enter(virbo)
+        assert "wrong. Try again." in texts[-1], f"exercise {number}: {texts}"
+        virbo.click(virbo.button(window, solution))
+        [shown] = boxes_closed_by_enter(virbo)
+        assert shown.startswith(SOLUTION), f"exercise {number}: {shown!r}"
+        answer = shown[len(SOLUTION):]
+        wait_for(lambda: virbo.state()["focus"].get("name") == field, 10,
+                 f"the focus back in {field}")
+        virbo.clear_field()
+        virbo.paste(answer)
+        virbo.enter()
+        wait_for(lambda: answered_right(virbo, virbo.find(cls), field, answer), 10,
+                 f"exercise {number} taking {answer!r}")
 
 
 def check_keys(virbo, _answers):
@@ -282,8 +356,8 @@ def check_offline(virbo, _answers):
     virbo.start()
 
 
-CHECKS = {"open": check_open, "answers": check_answers, "end": check_end, "keys": check_keys,
-          "offline": check_offline}
+CHECKS = {"open": check_open, "answers": check_answers, "rounds": check_rounds, "end": check_end,
+          "keys": check_keys, "offline": check_offline}
 
 
 def main():
