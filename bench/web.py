@@ -14,7 +14,7 @@ from browser import Browser, Site, wait_for  # noqa: E402
 
 LINES = {"loopback": None, "20 Mbit/s": 20e6 / 8}
 MENU_SHOWN = ("(p => p && p.calledRun && p.UTF16ToString(p._virbo_state()).includes("
-              "'virbo::Alap'))(window.virboProgram)")
+              "'\"name\":\"alap\"'))(window.virboProgram)")
 # Two animation frames after the menu is open: the first draws it.
 FRAME_TIME = "new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => " \
              "r(performance.now()))))"

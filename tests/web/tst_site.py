@@ -25,7 +25,7 @@ class Virbo:
 
     def start(self):
         self.browser.open(self.site.url)
-        return self.window("Alap", 60)
+        return self.window("alap", 60)
 
     def state(self):
         text = self.browser.evaluate(
@@ -33,16 +33,17 @@ class Virbo:
             "(window.virboProgram)")
         return json.loads(text) if text else {"windows": [], "focus": {}}
 
-    def find(self, cls):
+    def find(self, name):
+        """The open window of that name (the program's windows), or of that class (a box)."""
         return next((w for w in self.state()["windows"]
-                     if w["class"].split("::")[-1] == cls), None)
+                     if name in (w["name"], w["class"].split("::")[-1])), None)
 
-    def window(self, cls, seconds=15):
-        return wait_for(lambda: self.find(cls), seconds, f"a {cls} window")
+    def window(self, name, seconds=15):
+        return wait_for(lambda: self.find(name), seconds, f"the {name} window")
 
-    def active(self, cls, seconds=15):
-        return wait_for(lambda: (w := self.find(cls)) and w["active"] and w, seconds,
-                        f"a {cls} window, active")
+    def active(self, name, seconds=15):
+        return wait_for(lambda: (w := self.find(name)) and w["active"] and w, seconds,
+                        f"the {name} window, active")
 
     def click(self, control):
         self.browser.click(control["x"] + control["width"] // 2,
@@ -109,9 +110,11 @@ def check_open(virbo, _answers):
     go-to buttons, and Exit leads back to the menu."""
     browser = virbo.browser
     browser.open(virbo.site.url)
-    assert browser.evaluate("document.title").startswith("Virbo"), "the page's title"
+    # The navigation's answer comes before the page is read.
+    wait_for(lambda: browser.evaluate("document.title").startswith("Virbo"), 15,
+             "the page's title")
     assert not browser.evaluate("document.querySelector('img[src*=qtlogo]')"), "Qt's logo"
-    menu = virbo.window("Alap", 60)
+    menu = virbo.window("alap", 60)
     # Sent compressed, from the gzip copy beside it.
     sizes = browser.evaluate("(e => e && [e.encodedBodySize, e.decodedBodySize])(performance"
                              ".getEntriesByType('resource').find(r => r.name.endsWith('.wasm')))")
@@ -122,21 +125,21 @@ def check_open(virbo, _answers):
                        MENU_GREY and shot, 15, "the menu drawn on the page")
     assert picture.getpixel((2, menu["y"] + 2)) != MENU_GREY, "the menu fills the page"
     # The page is the backdrop: no window behind the menu that a click would bring forward.
-    windows = [w["class"] for w in virbo.state()["windows"]]
-    assert windows == ["virbo::Alap"], f"windows at start: {windows}"
+    windows = [w["name"] for w in virbo.state()["windows"]]
+    assert windows == ["alap"], f"windows at start: {windows}"
     about_stays_in_front(virbo, menu)
     virbo.click(virbo.control(menu, "AniButton1"))
-    shown = virbo.active("Gyx1")
-    assert not virbo.find("Alap"), "the menu stays open beside an exercise"
-    for number, cls in ((2, "Gyx2"), (3, "Gyx2"), (4, "Gyx2"), (5, "Gyx5"), (6, "Gyx6")):
+    shown = virbo.active("gyx1")
+    assert not virbo.find("alap"), "the menu stays open beside an exercise"
+    for number, name in ((2, "gyx2"), (3, "gyx2"), (4, "gyx2"), (5, "gyx5"), (6, "gyx6")):
         virbo.click(virbo.button(shown, f"&{number}"))
         # Exercises 2 to 4 share one window: its title names the one it runs.
-        shown = wait_for(lambda: (w := virbo.find(cls)) and w["active"] and
+        shown = wait_for(lambda: (w := virbo.find(name)) and w["active"] and
                          re.search(rf": {number}\.?$", w["title"]) and w, 15,
                          f"exercise {number}")
     virbo.click(virbo.button(shown, "&Exit"))
-    virbo.active("Alap")
-    assert not virbo.find("Gyx6"), "exercise 6 stays open beside the menu"
+    virbo.active("alap")
+    assert not virbo.find("gyx6"), "exercise 6 stays open beside the menu"
 
 
 def about_stays_in_front(virbo, menu):
@@ -152,7 +155,7 @@ def about_stays_in_front(virbo, menu):
     before = wait_for(lambda: (shot := browser.screenshot()) and
                       MENU_GREY in shot.crop(box).getdata() and shot, 10, "the About box drawn")
     browser.click(menu["x"] + 5, menu["y"] + menu["height"] - 5)
-    virbo.active("Alap")
+    virbo.active("alap")
     time.sleep(0.3)
     after = browser.screenshot()
     assert list(before.crop(box).getdata()) == list(after.crop(box).getdata()), \
@@ -171,10 +174,10 @@ def check_end(virbo, _answers):
     assert "Virbo has ended" in browser.evaluate("document.body.innerText")
     assert browser.evaluate("document.getElementById('screen').hidden"), "the frozen canvas"
     browser.evaluate("document.getElementById('again').click()")
-    menu = virbo.window("Alap", 60)
+    menu = virbo.window("alap", 60)
     # Exercise 1's Exit ends the program as End does.
     virbo.click(virbo.control(menu, "AniButton1"))
-    ex1 = virbo.active("Gyx1")
+    ex1 = virbo.active("gyx1")
     virbo.click(virbo.button(ex1, "&Exit"))
     wait_for(lambda: browser.evaluate("!document.getElementById('ended').hidden"), 15,
              "the closing view after exercise 1's Exit")
@@ -185,17 +188,17 @@ def answerable_item(virbo, answers):
     typed here can give; until then exercise 1 is left and started anew. Returns the window,
     the word and the ending."""
     for _ in range(10):
-        ex1 = virbo.active("Gyx1")
+        ex1 = virbo.active("gyx1")
         if not ex1["controls"]["Text1"]["text"]:
             virbo.click(virbo.button(ex1, "&Start"))
-            ex1 = wait_for(lambda: (w := virbo.find("Gyx1")) and
+            ex1 = wait_for(lambda: (w := virbo.find("gyx1")) and
                            w["controls"]["Text1"]["text"] and w, 15, "a word on show")
         word = ex1["controls"]["Text1"]["text"]
         assert word in answers, f"exercise 1 shows {word!r}, no word of the exercise"
         if answers[word].startswith(word):
             return ex1, word, answers[word][len(word):]
         virbo.click(virbo.button(ex1, "&2"))
-        virbo.click(virbo.button(virbo.active("Gyx2"), "&1"))
+        virbo.click(virbo.button(virbo.active("gyx2"), "&1"))
     raise AssertionError("no word that takes its ending unchanged was drawn")
 
 
@@ -207,7 +210,7 @@ def typed(virbo, text, seconds=10):
 
 
 def logged(virbo, answer):
-    return wait_for(lambda: (w := virbo.find("Gyx1")) and
+    return wait_for(lambda: (w := virbo.find("gyx1")) and
                     answer in w["controls"]["Text5"]["text"] and w, 10,
                     f"{answer!r} in the transcript")
 
@@ -249,8 +252,8 @@ def check_answers(virbo, answers):
 
 # Each exercise of the other windows, its window and its Solution button (clicked: exercise 5's
 # letter is also the Options menu's, so Alt+O only moves the focus between them).
-ROUNDS = ((2, "Gyx2", "So&lution"), (3, "Gyx2", "So&lution"), (4, "Gyx2", "So&lution"),
-          (5, "Gyx5", "S&olution"), (6, "Gyx6", "Sol&ution"))
+ROUNDS = ((2, "gyx2", "So&lution"), (3, "gyx2", "So&lution"), (4, "gyx2", "So&lution"),
+          (5, "gyx5", "S&olution"), (6, "gyx6", "Sol&ution"))
 SOLUTION = "The correct solution is: "
 
 
@@ -273,7 +276,7 @@ def boxes_closed_by_enter(virbo):
 def answered_right(virbo, window, field, answer):
     """The drill logs a right answer; a gap text keeps it in the gap and moves on to the next
     open gap (a wrong one keeps the focus)."""
-    if window["class"].endswith("Gyx2"):
+    if window["name"] == "gyx2":
         return answer in window["controls"]["Text4"]["text"]
     return (window["controls"][field]["text"] == answer and
             virbo.state()["focus"].get("name") not in ("", field))
@@ -284,10 +287,10 @@ def check_rounds(virbo, _answers):
     the solution's box and, pasted, the answer it gave, which is taken."""
     menu = virbo.start()
     virbo.click(virbo.control(menu, "AniButton1"))
-    virbo.active("Gyx1")
-    for number, cls, solution in ROUNDS:
+    virbo.active("gyx1")
+    for number, name, solution in ROUNDS:
         virbo.alt(str(number))
-        window = wait_for(lambda: (w := virbo.find(cls)) and w["active"] and
+        window = wait_for(lambda: (w := virbo.find(name)) and w["active"] and
                  re.search(rf": {number}\.?$", w["title"]) and w, 15, f"exercise {number}")
         virbo.alt("s")
         field = wait_for(lambda: (f := virbo.state()["focus"]) and
@@ -307,7 +310,7 @@ def check_rounds(virbo, _answers):
         virbo.clear_field()
         virbo.paste(answer)
         virbo.enter()
-        wait_for(lambda: answered_right(virbo, virbo.find(cls), field, answer), 10,
+        wait_for(lambda: answered_right(virbo, virbo.find(name), field, answer), 10,
                  f"exercise {number} taking {answer!r}")
 
 
@@ -321,15 +324,15 @@ def check_keys(virbo, _answers):
     browser.evaluate("window.virboKeys = []; window.addEventListener('keydown', (e) => "
                      "virboKeys.push([e.code, e.defaultPrevented]))")
     virbo.click(virbo.control(menu, "AniButton1"))
-    virbo.active("Gyx1")
+    virbo.active("gyx1")
     virbo.alt("s")
-    wait_for(lambda: (w := virbo.find("Gyx1")) and w["controls"]["Text1"]["text"], 10,
+    wait_for(lambda: (w := virbo.find("gyx1")) and w["controls"]["Text1"]["text"], 10,
              "Alt+S to start exercise 1")
     browser.key("'", "Quote", 222, "'")
     browser.key(";", "Semicolon", 186, ";")
     wait_for(lambda: virbo.state()["focus"].get("text") == "áé", 10, "' and ; typed as áé")
     virbo.alt("6")
-    virbo.active("Gyx6")
+    virbo.active("gyx6")
     virbo.alt("s")
     wait_for(lambda: virbo.state()["focus"].get("name", "").startswith("Text2("), 10,
              "a gap with the focus once exercise 6 runs")
