@@ -309,9 +309,13 @@ void Gyx5::gapGotFocus(int gap)
 
 void Gyx5::focusGap(int gap)
 {
-    checkedAt(gaps_, gap)->setFocus();
-    // Also when the window is not active and no focus event comes.
-    gapGotFocus(gap);
+    QLineEdit &field = *checkedAt(gaps_, gap);
+    const bool moves = !field.hasFocus();
+    field.setFocus();
+    // A focus that moves here reaches gapGotFocus through focusMoved; one that was here
+    // already, or stays out while the window is not active, does not.
+    if (!moves || !field.hasFocus())
+        gapGotFocus(gap);
 }
 
 void Gyx5::show(const GapStep &step)
