@@ -112,6 +112,11 @@ configure_and_build() {
   cmake --build "$1" -j"$(nproc)"
 }
 
+# The package build_package makes; it leaves no other in build-deb.
+package_file() {
+  ls build-deb/virbo_*.deb
+}
+
 # Built as Debian builds its packages: its hardening flags (with bind-now), no build type of
 # CMake's own on top, and only what gets installed.
 build_package() {
@@ -133,7 +138,8 @@ build_package() {
   ls build-deb/catalog/usr/share/swcatalog/icons/virbo/*/org.example.virbo.png >/dev/null
   rm -f build-deb/virbo_*.deb
   (cd build-deb && cpack -G DEB >/dev/null)
-  deb=$(ls build-deb/virbo_*.deb)
+  local deb
+  deb=$(package_file)
   echo "== lintian -I -E --pedantic $deb"
   lintian -I -E --pedantic --fail-on error,warning "$deb"
   echo "$deb: lintian clean"
@@ -252,7 +258,7 @@ case $cmd in
   package-check)
     build_package
     install_missing "${CHECK_TOOLS[@]}"
-    packaging/package-check.sh "$deb"
+    packaging/package-check.sh "$(package_file)"
     ;;
   windows)
     build_windows "$@"

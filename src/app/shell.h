@@ -12,7 +12,7 @@
 #include <memory>
 
 #if QT_CONFIG(xcb)
-#include "gui/x11destroy.h"
+#include "x11destroy.h"
 #endif
 
 namespace virbo {

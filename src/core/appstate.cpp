@@ -9,7 +9,6 @@ AppState::AppState()
     InitMessages(*this);
     // Every caption and message box of the program names the lesson.
     msgTitle += QStringLiteral(" 14. lecke");
-    InitColours(palettes);
 }
 
 } // namespace virbo

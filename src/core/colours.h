@@ -1,23 +1,15 @@
 #pragma once
 
-#include <QHash>
-#include <QString>
-
 #include <cstdint>
-#include <optional>
 
 namespace virbo {
 
-// Open and locked backgrounds of the gap fields, one per scheme code, as "#RRGGBB" texts.
+// The gap fields' backgrounds as 0xRRGGBB: open while a gap takes an answer, locked once it
+// is answered.
 struct GapPalettes
 {
-    QHash<QString, QString> editable;
-    QHash<QString, QString> locked;
+    std::uint32_t editable = 0xFFC0BB;
+    std::uint32_t locked = 0xFF0000;
 };
-
-void InitColours(GapPalettes &palettes);
-
-// "#RRGGBB" to 0xRRGGBB; nothing when the text is not of that form.
-std::optional<std::uint32_t> rgbFromColourText(const QString &text);
 
 } // namespace virbo

@@ -13,6 +13,9 @@ constexpr char centredArea[] = "virboCentredIn";
 constexpr char centredPlace[] = "virboCentredAt";
 } // namespace
 
+// The whole primary screen, panels included: a window opens in the same place on every
+// desktop, whatever panels it has. The usable area counts only once a screen changes, when
+// ScreenKeeper moves back onto it a window that a panel or the edge would now cut.
 void CenterForm(QWidget &window, Toolkit &toolkit)
 {
     const QSize screen = toolkit.screenSize();

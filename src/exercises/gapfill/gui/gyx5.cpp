@@ -1,7 +1,9 @@
 #include "gyx5.h"
 
+#include "exercises/gapfill/gui/gapname.h"
 #include "exercises/gapfill/gui/gapprompts.h"
 #include "exercises/gapfill/gui/runmessage.h"
+#include "exercises/gapfill/gui/switchfield.h"
 
 #include "core/appstate.h"
 #include "core/checked.h"
@@ -10,9 +12,7 @@
 #include "core/twips.h"
 #include "gui/announcer.h"
 #include "gui/controls.h"
-#include "gui/gapname.h"
 #include "gui/keymapper.h"
-#include "gui/switchfield.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -58,7 +58,6 @@ const FrameLayout &frameLayout()
 
 const QColor pieceBackground(0xF0, 0xF0, 0xF0);
 const QColor comboBackground(0x00, 0xC0, 0x00);
-const QString gapScheme = QStringLiteral("al");
 
 // The text sits inside the frame drawn from (120, 1080) to (9120, 4560).
 constexpr int frameLeft = 120, frameTop = 1080, frameRight = 9120, frameBottom = 4560;
@@ -134,7 +133,7 @@ void Gyx5::buildText()
             gap->setText(QString::fromUtf8(field.text));
             nameGap(*gap, n + 1, ex5GapCount, false);
             // Open in look, but no typing before the first Start.
-            setColours(gap, QColor(state.palettes.editable.value(gapScheme)), Qt::black);
+            setColours(gap, QColor::fromRgb(state.palettes.editable), Qt::black);
             gap->setReadOnly(run.gapLocked(n));
             KeyMapper::install(gap, MapKey);
             checkedAt(gaps_, n) = gap;
@@ -310,9 +309,13 @@ void Gyx5::gapGotFocus(int gap)
 
 void Gyx5::focusGap(int gap)
 {
-    checkedAt(gaps_, gap)->setFocus();
-    // Also when the window is not active and no focus event comes.
-    gapGotFocus(gap);
+    QLineEdit &field = *checkedAt(gaps_, gap);
+    const bool moves = !field.hasFocus();
+    field.setFocus();
+    // A focus that moves here reaches gapGotFocus through focusMoved; one that was here
+    // already, or stays out while the window is not active, does not.
+    if (!moves || !field.hasFocus())
+        gapGotFocus(gap);
 }
 
 void Gyx5::show(const GapStep &step)
@@ -349,7 +352,7 @@ void Gyx5::showGap(int gap)
     const bool locked = run.gapLocked(gap);
     // SwitchField turns the field from the other state into this one, whatever it showed.
     bool shown = !locked;
-    SwitchField(field, shown, state.palettes, gapScheme);
+    SwitchField(field, shown, state.palettes);
     nameGap(field, gap + 1, ex5GapCount, locked);
 }
 

@@ -1,5 +1,6 @@
 #include "gyx6.h"
 
+#include "exercises/gapfill/gui/gapname.h"
 #include "exercises/gapfill/gui/gapprompts.h"
 #include "exercises/gapfill/gui/runmessage.h"
 
@@ -9,7 +10,6 @@
 #include "core/twips.h"
 #include "gui/announcer.h"
 #include "gui/controls.h"
-#include "gui/gapname.h"
 #include "gui/keymapper.h"
 
 #include <QFocusEvent>

@@ -8,13 +8,10 @@
 namespace virbo {
 
 namespace {
-void setBackground(QLineEdit &field, const QHash<QString, QString> &palette, const QString &code)
+void setBackground(QLineEdit &field, std::uint32_t rgb)
 {
-    const auto rgb = rgbFromColourText(palette.value(code));
-    if (!rgb)
-        return;
     QPalette colours = field.palette();
-    colours.setColor(QPalette::Base, QColor::fromRgb(*rgb));
+    colours.setColor(QPalette::Base, QColor::fromRgb(rgb));
     field.setPalette(colours);
 }
 
@@ -26,21 +23,20 @@ void setTextColour(QLineEdit &field, Qt::GlobalColor colour)
 }
 } // namespace
 
-void SwitchField(QLineEdit &field, bool &locked, const GapPalettes &palettes,
-                 const QString &schemeCode)
+void SwitchField(QLineEdit &field, bool &locked, const GapPalettes &palettes)
 {
     locked = !locked;
     if (locked) {
         setTextColour(field, Qt::white);
         field.setReadOnly(true);
-        setBackground(field, palettes.locked, schemeCode);
+        setBackground(field, palettes.locked);
     } else {
         setTextColour(field, Qt::black);
         field.setReadOnly(false);
         QFont font = field.font();
         font.setPointSizeF(12);
         field.setFont(font);
-        setBackground(field, palettes.editable, schemeCode);
+        setBackground(field, palettes.editable);
     }
 }
 
