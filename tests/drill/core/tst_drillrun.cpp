@@ -1,3 +1,4 @@
+#include "core/appstate.h"
 #include "core/randomdraw.h"
 #include "exercises/drill/core/alak.h"
 #include "exercises/drill/core/drillrun.h"
@@ -200,7 +201,8 @@ void TestDrillRun::wholeRun()
     QFETCH(QList<int>, order);
     const Material material;
     ScriptedDraw draw;
-    DrillRun run(exercise, draw);
+    const AppState state;
+    DrillRun run(exercise, draw, state);
     if (plus)
         run.plus();
     QCOMPARE(run.state(), RunState::NotStarted);
@@ -280,7 +282,8 @@ void TestDrillRun::plusInMidRun()
     QFETCH(int, plusCount);
     const Material material;
     ScriptedDraw draw;
-    DrillRun run(exercise, draw);
+    const AppState state;
+    DrillRun run(exercise, draw, state);
     run.start();
     draw.script({1, 2});
     run.pickItem();
@@ -340,7 +343,8 @@ void TestDrillRun::changeBeyondList()
     QFETCH(int, to);
     QFETCH(int, normalCount);
     ScriptedDraw draw;
-    DrillRun run(from, draw);
+    const AppState state;
+    DrillRun run(from, draw, state);
     run.plus();
     run.start();
     draw.script({item, 2});
@@ -412,7 +416,8 @@ void TestDrillRun::view()
     QFETCH(QStringList, steps);
     QFETCH(QString, shown);
     ScriptedDraw draw;
-    DrillRun run(opened, draw);
+    const AppState state;
+    DrillRun run(opened, draw, state);
     for (const QString &step : steps)
         act(run, draw, step);
     QCOMPARE(describe(run.view()), shown);
@@ -451,7 +456,8 @@ void TestDrillRun::preparedAnswers()
     QFETCH(QString, typed);
     QFETCH(QString, logged);
     ScriptedDraw draw;
-    DrillRun run(exercise, draw);
+    const AppState state;
+    DrillRun run(exercise, draw, state);
     run.start();
     draw.script({item});
     QCOMPARE(run.pickItem(), DrillRun::Pick::ItemShown);

@@ -340,8 +340,7 @@ void TestGyx2::badExerciseMode()
 {
     QFETCH(int, mode);
     TestApp app;
-    app.state.exerciseMode = mode;
-    const auto window = std::make_unique<Gyx2>(app.state, app.toolkit, app.shell);
+    const auto window = std::make_unique<Gyx2>(mode, app.state, app.toolkit, app.shell);
     for (int exercise = 1; exercise <= 6; ++exercise)
         QCOMPARE(window->goToButton(exercise)->isEnabled(), exercise != mode);
     for (QPushButton *button :

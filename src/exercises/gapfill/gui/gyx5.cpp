@@ -1,7 +1,6 @@
 #include "gyx5.h"
 
 #include "exercises/gapfill/gui/gapprompts.h"
-#include "exercises/gapfill/gui/runmessage.h"
 
 #include "core/appstate.h"
 #include "core/checked.h"
@@ -12,6 +11,7 @@
 #include "gui/controls.h"
 #include "gui/gapname.h"
 #include "gui/keymapper.h"
+#include "gui/showmessage.h"
 #include "gui/switchfield.h"
 
 #include <QComboBox>
@@ -67,7 +67,7 @@ constexpr int framePadding = 120;
 constexpr int pieceMargin = 90;
 } // namespace
 
-Gyx5::Gyx5(AppState &appState, Toolkit &tools, Navigator &nav)
+Gyx5::Gyx5(const AppState &appState, Toolkit &tools, Navigator &nav)
     : ExerciseWindow(appState, tools, nav, frameLayout()), run(appState.msgWrong)
 {
     buildControls();
@@ -332,7 +332,7 @@ void Gyx5::show(const GapStep &step)
     if (step.locked)
         showGap(*step.locked);
     if (step.message)
-        showRunMessage(this, toolkit, state, *step.message);
+        showMessage(this, toolkit, state, *step.message);
     if (step.buttonsChanged)
         showButtons();
     if (step.focus == GapStep::Focus::Gap) {
