@@ -112,10 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const Variation v = variation ? vary(expected, steps, in) : Variation{in.rest()};
 
-    // Exercises 2 and 4 judge Text1 after its steps; exercise 3 judges the verb as typed.
-    const DrillRun::Step step = run.pressNext(v.text, v.text);
-    const bool right = !step.message || step.message->text != state.msgWrong;
-
     QStringList reminders;
     QString tidied = v.text;
     if (steps) {
@@ -126,8 +122,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             reminders << state.msgFullStop;
         if (capital.warn)
             reminders << QStringLiteral("beep") << state.msgCapital;
-        require(step.tidied == tidied);
     }
+    const bool rightByReference = refTrim(refPrepare(tidied)) == expected;
+
+    // Exercises 2 and 4 judge Text1 after its steps; exercise 3 judges the verb as typed.
+    DrillRun::Step step{};
+    try {
+        step = run.pressNext(v.text, v.text);
+    } catch (const std::out_of_range &) {
+        // Only the draw of the next item, after a right answer, may land outside the lists.
+        require(rightByReference);
+        return 0;
+    }
+    const bool right = !step.message || step.message->text != state.msgWrong;
+    if (steps)
+        require(step.tidied == tidied);
     QStringList shown;
     for (const DrillRun::Reminder &reminder : step.reminders) {
         const Message &message = reminder.message;
@@ -135,7 +144,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                                : QStringList{message.text});
     }
     require(shown == reminders);
-    require(right == (refTrim(refPrepare(tidied)) == expected));
+    require(right == rightByReference);
     if (variation) {
         require(right);
         require(reminders.contains(state.msgFullStop) == v.fullStopWarning);

@@ -110,10 +110,10 @@ public:
     // Whether a go-to button for this exercise changes the run in this window.
     static bool runsHere(int exercise) { return exercise >= 2 && exercise <= 4; }
 
-    // The events, each as the window shows it. Next takes Text1 and, in exercise 3, the verb
-    // field as typed.
     // The window as it opens.
     Step opened() const { return stepWith(Step{}); }
+    // The events, each as the window shows it. Next takes Text1 and, in exercise 3, the verb
+    // field as typed.
     Step pressStart();
     Step pressNext(const QString &answerLine, const QString &verb);
     Step pressSolution() const;
@@ -133,6 +133,7 @@ public:
     bool hasEnded() const { return hasEnded_; }
     View view() const;
 
+    // The rules the events are made of, each on its own.
     // Start: fills the exercise's lists in their order and sets itemCount for the variant.
     // The first item is then drawn by pickItem.
     void start();
