@@ -101,7 +101,7 @@ public:
         // An item came on show: the caret goes to the end of its field, and a screen reader
         // hears it.
         bool newItem = false;
-        View view;
+        View view{};
     };
 
     // The texts of the messages come from the state.
