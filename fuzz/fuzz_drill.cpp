@@ -1,20 +1,17 @@
 #include "exercises/drill/core/drillrun.h"
-#include "exercises/drill/gui/tidyanswer.h"
-#include "fuzzapp.h"
 #include "fuzzinput.h"
 #include "reference.h"
 
+#include "core/appstate.h"
 #include "core/randomdraw.h"
-
-#include <QLineEdit>
 
 #include <stdexcept>
 
 using namespace virbo;
 
-// What Enter does in the drill window, for any exercise, variant, item, person and text:
-// Next's steps on the answer field written out the plain way (from the prepared text), their
-// reminders, and a verdict that is right exactly when the tidied text is the expected answer.
+// What Enter does in the drill, for any exercise, variant, item, person and text: Next's steps
+// on the answer written out the plain way (from the prepared text), their reminders, and a
+// verdict that is right exactly when the tidied text is the expected answer.
 
 namespace virbo {
 namespace {
@@ -81,12 +78,12 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    fuzzApplication();
     FuzzInput in(data, size);
     const int exercise = 2 + in.byte() % 3;
     const bool steps = exercise != 3;
     InputDraw draw(in);
-    DrillRun run(exercise, draw);
+    const AppState state;
+    DrillRun run(exercise, draw, state);
     if (in.byte() & 1)
         run.plus();
     run.start();
@@ -115,19 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const Variation v = variation ? vary(expected, steps, in) : Variation{in.rest()};
 
-    // Exercises 2 and 4 judge Text1 after its steps, which leave the field as they return it;
-    // exercise 3 judges the verb as typed.
-    RecordingToolkit toolkit;
-    QString answer = v.text;
-    if (steps) {
-        QLineEdit text1;
-        text1.setText(v.text);
-        require(text1.text() == v.text);
-        answer = tidyAnswer(text1, toolkit, fuzzState());
-        require(text1.text() == answer);
-    }
-    const bool right = run.isRight(answer);
-
     QStringList reminders;
     QString tidied = v.text;
     if (steps) {
@@ -135,17 +119,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const RefStep capital = refCapital(fullStop.text);
         tidied = capital.text;
         if (fullStop.warn)
-            reminders << fuzzState().msgFullStop;
+            reminders << state.msgFullStop;
         if (capital.warn)
-            reminders << QStringLiteral("beep") << fuzzState().msgCapital;
+            reminders << QStringLiteral("beep") << state.msgCapital;
     }
-    require(answer == tidied);
-    require(shown(toolkit) == reminders);
-    require(right == (refTrim(refPrepare(tidied)) == expected));
+    const bool rightByReference = refTrim(refPrepare(tidied)) == expected;
+
+    // Exercises 2 and 4 judge Text1 after its steps; exercise 3 judges the verb as typed.
+    DrillRun::Step step{};
+    try {
+        step = run.pressNext(v.text, v.text);
+    } catch (const std::out_of_range &) {
+        // Only the draw of the next item, after a right answer, may land outside the lists.
+        require(rightByReference);
+        return 0;
+    }
+    const bool right = !step.message || step.message->text != state.msgWrong;
+    if (steps)
+        require(step.tidied == tidied);
+    QStringList shown;
+    for (const DrillRun::Reminder &reminder : step.reminders) {
+        const Message &message = reminder.message;
+        shown << (message.beep ? QStringList{QStringLiteral("beep"), message.text}
+                               : QStringList{message.text});
+    }
+    require(shown == reminders);
+    require(right == rightByReference);
     if (variation) {
         require(right);
-        require(reminders.contains(fuzzState().msgFullStop) == v.fullStopWarning);
-        require(reminders.contains(fuzzState().msgCapital) == v.capitalWarning);
+        require(reminders.contains(state.msgFullStop) == v.fullStopWarning);
+        require(reminders.contains(state.msgCapital) == v.capitalWarning);
     }
     return 0;
 }

@@ -82,8 +82,7 @@ QString part(FuzzInput &in, const QString &text)
 bool showsNothing(const Ex1Run::Shown &shown)
 {
     return !shown.clearLog && !shown.logEntry && !shown.emptyFields && !shown.baseWord &&
-           !shown.beep && !shown.message && !shown.emptyEnding &&
-           shown.focus == Ex1Run::Focus::Unchanged;
+           !shown.message && !shown.emptyEnding && shown.focus == Ex1Run::Focus::Unchanged;
 }
 
 bool offersTheUnasked(const QList<int> &offered, const QSet<int> &asked)
@@ -155,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     picked(shown, draw, model, words);
                     model.state = RunState::Asking;
                     require(shown.clearLog == (before.state == RunState::Finished));
-                    require(!shown.emptyFields && !shown.message && !shown.beep);
+                    require(!shown.emptyFields && !shown.message);
                 }
             } else if (what == 3) {
                 const Ex1Run::Shown shown = run.solution();
@@ -166,7 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                     require(shown.message->text == QStringLiteral("The correct solution is: ") +
                                                        answers.at(std::size_t(model.itemIndex)));
                     require(shown.focus == Ex1Run::Focus::BaseWordField);
-                    require(!shown.logEntry && !shown.baseWord && !shown.beep);
+                    require(!shown.logEntry && !shown.baseWord &&
+                            (!shown.message || !shown.message->beep));
                 }
             } else {
                 const Ex1Run::Shown shown = run.next(baseWord, ending);
@@ -180,14 +180,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 if (before.state != RunState::Asking) {
                     require(showsNothing(shown));
                 } else if (!right) {
-                    require(shown.beep && shown.emptyEnding && !shown.emptyFields);
+                    require(shown.message && shown.message->beep && shown.emptyEnding &&
+                            !shown.emptyFields);
                     require(shown.message && shown.message->icon == MessageIcon::Stop &&
                             shown.message->text == wrongText);
                     require(!shown.logEntry && !shown.baseWord);
                     require(shown.focus == Ex1Run::Focus::Unchanged);
                 } else {
                     require(shown.logEntry == base + refTrim(end) + QStringLiteral("; "));
-                    require(shown.emptyFields && !shown.beep && !shown.emptyEnding);
+                    require(shown.emptyFields && (!shown.message || !shown.message->beep) &&
+                            !shown.emptyEnding);
                     if (++model.doneCount < ex1ItemCount) {
                         picked(shown, draw, model, words);
                         require(!shown.message);

@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 locked[std::size_t(current)] = true;
                 if (++done == ex5GapCount) {
                     running = false;
-                    require(step.message && step.message->icon == RunMessage::Icon::Stop);
+                    require(step.message && step.message->icon == MessageIcon::Stop);
                     require(step.focus == Focus::StartButton && run.startOpen());
                 } else {
                     require(!step.message);

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             }
             if (refTrim(refPrepare(typed)) != answers[std::size_t(current)]) {
                 require(!step.locked && step.message && step.message->beep &&
-                        step.message->icon == RunMessage::Icon::Stop);
+                        step.message->icon == MessageIcon::Stop);
                 require(step.focus == Focus::Stays);
                 break;
             }
@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (++done == ex6GapCount) {
                 running = false;
                 finished = true;
-                require(step.message && step.message->icon == RunMessage::Icon::Information);
+                require(step.message && step.message->icon == MessageIcon::Information);
                 require(step.focus == Focus::StartButton && step.buttonsChanged);
             } else if (enter) {
                 require(!step.message);
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             break;
         }
         default: { // F1 and Solution
-            const std::optional<RunMessage> form = run.showForm();
+            const std::optional<Message> form = run.showForm();
             const GapStep solution = run.solution();
             require(form.has_value() == running && solution.message.has_value() == running);
             if (running)

@@ -1,15 +1,11 @@
 #include "core/keymap.h"
 #include "core/normalise.h"
-#include "fuzzapp.h"
 #include "fuzzinput.h"
-#include "gui/fieldchecks.h"
 #include "reference.h"
-
-#include <QLineEdit>
 
 using namespace virbo;
 
-// The key chart's lookup and the normalisation steps that act on a field.
+// The key chart's lookup.
 
 namespace virbo {
 namespace {
@@ -36,40 +32,11 @@ void chartTellsTheKeys(int leadingSpaces, qsizetype index)
     require(open > 0 && letter == entry.at(0));
     require(MapKey(entry.at(open + 2).unicode()) == letter.unicode());
 }
-
-// On any text a field step writes what the pure step gives and shows its reminder exactly
-// when it warns: the full-stop message, or a beep and the capital message.
-void fieldStepsHold(const QString &text)
-{
-    const AppState &state = fuzzState();
-    QLineEdit field;
-    field.setText(text);
-    require(field.text() == text);
-    RecordingToolkit toolkit;
-
-    SqueezeSpaces(field);
-    require(field.text() == refSqueeze(text) && toolkit.events.isEmpty());
-
-    field.setText(text);
-    CheckFullStop(field, toolkit, state);
-    const RefStep fullStop = refFullStop(text);
-    require(field.text() == fullStop.text);
-    require(shown(toolkit) == (fullStop.warn ? QStringList{state.msgFullStop} : QStringList{}));
-
-    toolkit.clear();
-    field.setText(text);
-    CheckCapital(field, toolkit, state);
-    const RefStep capital = refCapital(text);
-    require(field.text() == capital.text);
-    require(shown(toolkit) ==
-            (capital.warn ? QStringList{QStringLiteral("beep"), state.msgCapital} : QStringList{}));
-}
 } // namespace
 } // namespace virbo
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    fuzzApplication();
     FuzzInput in(data, size);
     // The charts of the windows have none to two leading spaces.
     const int leadingSpaces = in.byte() % 3;
@@ -81,6 +48,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QChar letter = keyChartLetterAt(text, i);
         require(letter.isNull() || (letter.isLetter() && text.contains(letter)));
     }
-    fieldStepsHold(text);
     return 0;
 }

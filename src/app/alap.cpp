@@ -53,7 +53,7 @@ const QIcon &handIcon()
 }
 } // namespace
 
-Alap::Alap(AppState &appState, Toolkit &tools, MenuActions &actions)
+Alap::Alap(const AppState &appState, Toolkit &tools, MenuActions &actions)
     : state(appState), toolkit(tools), shell(actions)
 {
     setAttribute(Qt::WA_DeleteOnClose);

@@ -17,7 +17,7 @@ class Alap : public QMainWindow
     Q_OBJECT
 
 public:
-    Alap(AppState &state, Toolkit &toolkit, MenuActions &shell);
+    Alap(const AppState &state, Toolkit &toolkit, MenuActions &shell);
 
     QPushButton *exerciseButton(int exercise) const; // 1 to 6
     QPushButton *endButton() const { return end; }
@@ -27,7 +27,7 @@ private:
     void load();
     void buildControls();
 
-    AppState &state;
+    const AppState &state;
     Toolkit &toolkit;
     MenuActions &shell;
     QPushButton *buttons[6]{};

@@ -31,7 +31,7 @@ bool onlyParentsStack()
 }
 } // namespace
 
-Shell::Shell(AppState &appState, Toolkit &tools)
+Shell::Shell(const AppState &appState, Toolkit &tools)
     : state(appState), toolkit(tools), life(quitProgram)
 {
     // The windows above the background have it as their transient parent, and Qt leaves such
@@ -113,8 +113,7 @@ QWidget *Shell::createExercise(int number)
     case 2:
     case 3:
     case 4:
-        state.exerciseMode = number;
-        return new Gyx2(state, toolkit, *this);
+        return new Gyx2(number, state, toolkit, *this);
     case 5:
         return new Gyx5(state, toolkit, *this);
     case 6:

@@ -28,7 +28,7 @@ struct AppState;
 class Shell : public MenuActions
 {
 public:
-    Shell(AppState &state, Toolkit &toolkit);
+    Shell(const AppState &state, Toolkit &toolkit);
     ~Shell() override;
 
     // Start-up: the menu is the only window the program opens by itself.
@@ -54,7 +54,7 @@ private:
     // windows (Wayland, some X window managers).
     void showAboveBackground(QWidget *window);
 
-    AppState &state;
+    const AppState &state;
     Toolkit &toolkit;
     std::unique_ptr<Hatter> hatter;
     QPointer<QWidget> alap;

@@ -6,15 +6,12 @@
 
 namespace virbo {
 
-// Application-wide state, owned by main and handed to every window by reference. It is set
-// up once, as it is made: the shared texts and the gap colours, which the windows only read.
+// Application-wide state, owned by main and handed to every window by const reference. It is
+// set up once, as it is made: the shared texts and the gap colours.
 struct AppState
 {
     AppState();
 
-    // 2, 3 or 4: the exercise gyx2 opens with. Once it is open, its run alone says which one
-    // runs; a change inside the window does not come back here.
-    int exerciseMode = 0;
     QString msgTitle;
     QString msgWrong;
     QString msgCapital;

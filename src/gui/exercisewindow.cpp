@@ -44,7 +44,7 @@ const QString ExerciseWindow::helpSecondParagraph = QStringLiteral(
     "keyboard, click the \"Char\" button. If you want that information to desappear, click "
     "again.");
 
-ExerciseWindow::ExerciseWindow(AppState &appState, Toolkit &tools, Navigator &nav,
+ExerciseWindow::ExerciseWindow(const AppState &appState, Toolkit &tools, Navigator &nav,
                                const FrameLayout &table)
     : state(appState), toolkit(tools), navigator(nav), frame(table)
 {

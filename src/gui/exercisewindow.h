@@ -68,7 +68,7 @@ class ExerciseWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    ExerciseWindow(AppState &state, Toolkit &toolkit, Navigator &navigator,
+    ExerciseWindow(const AppState &state, Toolkit &toolkit, Navigator &navigator,
                    const FrameLayout &frame);
     ~ExerciseWindow() override;
 
@@ -86,7 +86,7 @@ public:
 protected:
     // The exercise area: controls are placed on it in twips.
     QWidget *area() const { return exerciseArea; }
-    AppState &state;
+    const AppState &state;
     Toolkit &toolkit;
     Navigator &navigator;
 

@@ -9,7 +9,7 @@ class Navigator
 {
 public:
     virtual ~Navigator() = default;
-    // Sets exerciseMode for 2, 3 and 4, opens the target window, then closes `from`.
+    // Opens the target window, then closes `from`.
     virtual void goToExercise(int exercise, QWidget *from) = 0;
     // Opens the menu (its load runs), then closes `from`.
     virtual void backToMenu(QWidget *from) = 0;

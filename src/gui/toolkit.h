@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/messageicon.h"
+#include "core/message.h"
 #include "core/randomdraw.h"
 
 #include <QRect>

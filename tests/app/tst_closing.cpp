@@ -1,6 +1,7 @@
 #include "app/alap.h"
 #include "app/hatter.h"
 #include "app/sobre.h"
+#include "exercises/drill/gui/gyx2.h"
 #include "gui/exercisewindow.h"
 #include "support/testapp.h"
 
@@ -135,7 +136,9 @@ void TestClosing::enterPressesFocusedButton()
     QTest::keyClick(button, Qt::Key_Return);
     QVERIFY(!app.shell.menu());
     QVERIFY(app.shell.exerciseWindow());
-    QCOMPARE(app.state.exerciseMode, exercise >= 2 && exercise <= 4 ? exercise : 0);
+    const auto *drill = qobject_cast<Gyx2 *>(app.shell.exerciseWindow());
+    QCOMPARE(drill ? drill->drillRun().exerciseMode() : 0,
+             exercise >= 2 && exercise <= 4 ? exercise : 0);
 
     app.shell.openAbout();
     QPointer<Sobre> about = app.shell.about();

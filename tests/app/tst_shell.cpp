@@ -1,6 +1,7 @@
 #include "app/alap.h"
 #include "app/hatter.h"
 #include "app/sobre.h"
+#include "exercises/drill/gui/gyx2.h"
 #include "gui/exercisewindow.h"
 #include "support/testapp.h"
 
@@ -66,14 +67,14 @@ void TestShell::menuButtons_data()
 {
     QTest::addColumn<int>("button");
     QTest::addColumn<QString>("window");
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("drill"); // the exercise the drill window opens with, 0 for none
     // clang-format off
-    QTest::newRow("1 keeps the mode") << 1 << "gyx1" << 7;
+    QTest::newRow("1") << 1 << "gyx1" << 0;
     QTest::newRow("2") << 2 << "gyx2" << 2;
     QTest::newRow("3") << 3 << "gyx2" << 3;
     QTest::newRow("4") << 4 << "gyx2" << 4;
-    QTest::newRow("5 keeps the mode") << 5 << "gyx5" << 7;
-    QTest::newRow("6 keeps the mode") << 6 << "gyx6" << 7;
+    QTest::newRow("5") << 5 << "gyx5" << 0;
+    QTest::newRow("6") << 6 << "gyx6" << 0;
     // clang-format on
 }
 
@@ -81,14 +82,14 @@ void TestShell::menuButtons()
 {
     QFETCH(int, button);
     QFETCH(QString, window);
-    QFETCH(int, mode);
+    QFETCH(int, drill);
     TestApp app;
-    auto &[state, toolkit, shell] = app;
+    Shell &shell = app.shell;
     shell.start();
-    state.exerciseMode = 7;
     QPointer<Alap> menu = shell.menu();
     QTest::mouseClick(menu->exerciseButton(button), Qt::LeftButton);
-    QCOMPARE(state.exerciseMode, mode);
+    const auto *opened = qobject_cast<Gyx2 *>(shell.exerciseWindow());
+    QCOMPARE(opened ? opened->drillRun().exerciseMode() : 0, drill);
     QVERIFY(shell.exerciseWindow());
     QCOMPARE(shell.exerciseWindow()->objectName(), window);
     QVERIFY(shell.exerciseWindow()->isVisible());

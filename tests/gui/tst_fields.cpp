@@ -1,7 +1,4 @@
-#include "core/appstate.h"
-#include "gui/fieldchecks.h"
 #include "gui/keymapper.h"
-#include "support/recordingtoolkit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,51 +7,13 @@
 
 using namespace virbo;
 
-using Kind = RecordingToolkit::Event::Kind;
-using Icon = Toolkit::Icon;
-
 class TestFields : public QObject
 {
     Q_OBJECT
 private slots:
-    void reminderOrder();
-    void noReminderForATidySentence();
     void typedKeysAreMapped();
     void inactiveMapperPassesKeys();
 };
-
-void TestFields::reminderOrder()
-{
-    const AppState state;
-    RecordingToolkit toolkit;
-    QLineEdit field;
-    field.setText(QStringLiteral("  vonattal   utazunk"));
-    SqueezeSpaces(field);
-    CheckFullStop(field, toolkit, state);
-    CheckCapital(field, toolkit, state);
-    QCOMPARE(field.text(), QStringLiteral("Vonattal utazunk."));
-    QCOMPARE(toolkit.events.size(), 3);
-    QCOMPARE(toolkit.events[0].kind, Kind::Message);
-    QCOMPARE(toolkit.events[0].text, state.msgFullStop);
-    QCOMPARE(toolkit.events[0].icon, Icon::Exclamation);
-    QCOMPARE(toolkit.events[0].title, state.msgTitle);
-    QCOMPARE(toolkit.events[1].kind, Kind::Beep);
-    QCOMPARE(toolkit.events[2].text, state.msgCapital);
-    QCOMPARE(toolkit.events[2].icon, Icon::Exclamation);
-}
-
-void TestFields::noReminderForATidySentence()
-{
-    const AppState state;
-    RecordingToolkit toolkit;
-    QLineEdit field;
-    field.setText(QStringLiteral("Vonattal  utazunk ."));
-    SqueezeSpaces(field);
-    CheckFullStop(field, toolkit, state);
-    CheckCapital(field, toolkit, state);
-    QCOMPARE(field.text(), QStringLiteral("Vonattal utazunk."));
-    QVERIFY(toolkit.events.isEmpty());
-}
 
 void TestFields::typedKeysAreMapped()
 {

@@ -253,14 +253,13 @@ void TestFrame::exitEndsOrReturns()
 void TestFrame::goToFourFromFive()
 {
     TestApp app;
-    app.state.exerciseMode = 2;
     QPointer<Gyx5> five = app.open<Gyx5>(5);
     QTest::mouseClick(five->goToButton(4), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!five);
     auto *drill = dynamic_cast<Gyx2 *>(app.shell.exerciseWindow());
     QVERIFY(drill);
-    QCOMPARE(app.state.exerciseMode, 4);
+    QCOMPARE(drill->drillRun().exerciseMode(), 4);
     QVERIFY(drill->windowTitle().endsWith(QStringLiteral(": 4")));
     QVERIFY(!drill->goToButton(4)->isEnabled());
     QVERIFY(drill->goToButton(2)->isEnabled());

@@ -1,3 +1,4 @@
+#include "core/appstate.h"
 #include "core/randomdraw.h"
 #include "exercises/drill/core/alak.h"
 #include "exercises/drill/core/drillrun.h"
@@ -65,6 +66,7 @@ struct Material
     {
         kerdlista(ex2Questions);
         kulcslista(ex2Answers);
+        felel(ex2KeyWords);
         haromalista(gapBefore);
         haromblista(gapAfter);
         haromiglista(verbs);
@@ -100,6 +102,7 @@ struct Material
 
     QList<QString> ex2Questions = QList<QString>(ex2ItemCount);
     QList<QString> ex2Answers = QList<QString>(ex2ItemCount);
+    QList<QString> ex2KeyWords = QList<QString>(ex2ItemCount);
     QList<QString> gapBefore = QList<QString>(ex3ItemCount);
     QList<QString> gapAfter = QList<QString>(ex3ItemCount);
     QList<QString> verbs = QList<QString>(ex3ItemCount);
@@ -158,6 +161,62 @@ void act(DrillRun &run, ScriptedDraw &draw, const QString &step)
         QFAIL(qPrintable(QStringLiteral("no such step: ") + step));
     }
 }
+// A step in words, so that a failing row says what differs: what Text1 and the transcript get,
+// the boxes in order and where the focus goes.
+QString describe(const DrillRun::Step &step)
+{
+    const auto box = [](const Message &message) {
+        const char *icons[] = {"information", "exclamation", "stop"};
+        return QStringLiteral("%1%2: %3")
+            .arg(QLatin1String(icons[int(message.icon)]),
+                 message.beep ? QStringLiteral(", beep") : QString(), message.text);
+    };
+    QStringList parts;
+    for (const DrillRun::Reminder &reminder : step.reminders)
+        parts << QStringLiteral("'%1' %2 '%3'")
+                     .arg(reminder.under, box(reminder.message), reminder.after);
+    if (step.tidied)
+        parts << QStringLiteral("tidied '%1'").arg(*step.tidied);
+    if (step.clearTranscript)
+        parts << QStringLiteral("clear");
+    if (step.transcriptLine)
+        parts << QStringLiteral("log '%1'").arg(*step.transcriptLine);
+    if (step.answerLine)
+        parts << QStringLiteral("Text1 '%1'").arg(*step.answerLine);
+    if (step.verb)
+        parts << QStringLiteral("Text2 '%1'").arg(*step.verb);
+    if (step.message)
+        parts << box(*step.message);
+    if (step.focus == DrillRun::Focus::AnswerField)
+        parts << QStringLiteral("focus answer");
+    if (step.focus == DrillRun::Focus::StartButton)
+        parts << QStringLiteral("focus Start");
+    if (step.newItem)
+        parts << QStringLiteral("new item");
+    return parts.join(QStringLiteral(" | "));
+}
+
+// The window's events on the engine: "start ITEM [PERSON]", "enter TEXT" ("enter right" types
+// the expected answer), "solution", "plus", "to EXERCISE"; the step of the last.
+DrillRun::Step press(DrillRun &run, ScriptedDraw &draw, const QString &event)
+{
+    const QString verb = event.section(QLatin1Char(' '), 0, 0);
+    const QString rest = event.section(QLatin1Char(' '), 1);
+    if (verb == QLatin1String("start")) {
+        for (const QString &value : rest.split(QLatin1Char(' ')))
+            draw.script({value.toInt()});
+        return run.pressStart();
+    }
+    if (verb == QLatin1String("enter")) {
+        const QString typed = rest == QLatin1String("right") ? run.expectedAnswer() : rest;
+        return run.pressNext(typed, typed);
+    }
+    if (verb == QLatin1String("solution"))
+        return run.pressSolution();
+    if (verb == QLatin1String("plus"))
+        return run.pressPlus();
+    return run.goToExercise(rest.toInt());
+}
 } // namespace
 
 class TestDrillRun : public QObject
@@ -173,6 +232,8 @@ private slots:
     void changeBeyondList();
     void view_data();
     void view();
+    void steps_data();
+    void steps();
     void preparedAnswers_data();
     void preparedAnswers();
 };
@@ -200,7 +261,8 @@ void TestDrillRun::wholeRun()
     QFETCH(QList<int>, order);
     const Material material;
     ScriptedDraw draw;
-    DrillRun run(exercise, draw);
+    const AppState state;
+    DrillRun run(exercise, draw, state);
     if (plus)
         run.plus();
     QCOMPARE(run.state(), RunState::NotStarted);
@@ -280,7 +342,8 @@ void TestDrillRun::plusInMidRun()
     QFETCH(int, plusCount);
     const Material material;
     ScriptedDraw draw;
-    DrillRun run(exercise, draw);
+    const AppState state;
+    DrillRun run(exercise, draw, state);
     run.start();
     draw.script({1, 2});
     run.pickItem();
@@ -340,7 +403,8 @@ void TestDrillRun::changeBeyondList()
     QFETCH(int, to);
     QFETCH(int, normalCount);
     ScriptedDraw draw;
-    DrillRun run(from, draw);
+    const AppState state;
+    DrillRun run(from, draw, state);
     run.plus();
     run.start();
     draw.script({item, 2});
@@ -412,10 +476,89 @@ void TestDrillRun::view()
     QFETCH(QStringList, steps);
     QFETCH(QString, shown);
     ScriptedDraw draw;
-    DrillRun run(opened, draw);
+    const AppState state;
+    DrillRun run(opened, draw, state);
     for (const QString &step : steps)
         act(run, draw, step);
     QCOMPARE(describe(run.view()), shown);
+}
+
+void TestDrillRun::steps_data()
+{
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("step");     // the last event's
+    QTest::addColumn<QString>("question"); // Label3 after it
+    QTest::addColumn<QString>("bracket");  // Label6 after it
+
+    const AppState state;
+    const Material material;
+    const QString q7 = material.ex2Questions.at(7);
+    const QString k7 = QStringLiteral("(") + material.ex2KeyWords.at(7) + QStringLiteral(")");
+    const QString a7 = material.ex2Answers.at(7);
+    const QString wrong = QStringLiteral("exclamation, beep: ") + state.msgWrong;
+    const QString fullStop = QStringLiteral("exclamation: ") + state.msgFullStop;
+    const QString capital = QStringLiteral("exclamation, beep: ") + state.msgCapital;
+    const QString endOfRun = QStringLiteral(
+        "exclamation: The exercise has been accomplished. If you want to restart it, click "
+        "the \"Restart\" button.");
+    const QString vege = QStringLiteral(
+        "stop, beep: The exercise has been accomplished. If you want to restart it, click "
+        "the\"Restart\" button.");
+
+    // clang-format off
+    QTest::newRow("2 Start: the first question indented")
+        << 2 << QStringList{"start 7"} << "Text1 ' ' | focus answer | new item" << "  " + q7 << k7;
+    QTest::newRow("2 both reminders, in order, then wrong")
+        << 2 << QStringList{"start 7", "enter  x  y"}
+        << "' x y' " + fullStop + " 'x y.' | 'X y.' " + capital + " 'X y.' | tidied 'X y.' | " + wrong
+        << "  " + q7 << k7;
+    QTest::newRow("2 the capital alone")
+        << 2 << QStringList{"start 7", "enter x."} << "'X.' " + capital + " 'X.' | tidied 'X.' | " + wrong
+        << "  " + q7 << k7;
+    QTest::newRow("2 right: logged, the next question without its indent")
+        << 2 << QStringList{"start 7 0", "enter right"}
+        << "tidied '" + a7 + "' | log '" + a7 + "' | Text1 ' ' | focus answer | new item"
+        << material.ex2Questions.at(0) << "(" + material.ex2KeyWords.at(0) + ")";
+    QTest::newRow("2 the last right answer: the question goes, its key word stays")
+        << 2 << QStringList{"start 0", "enter right", "enter right", "enter right", "enter right",
+                            "enter right", "enter right", "enter right", "enter right"}
+        << "tidied '" + material.ex2Answers.at(7) + "' | log '" + material.ex2Answers.at(7) + "' | " + endOfRun + " | focus Start"
+        << "" << k7;
+    QTest::newRow("3 wrong: Text1 squeezed, the verb takes the focus back")
+        << 3 << QStringList{"start 5", "enter  x  "} << "tidied ' x ' | " + wrong + " | focus answer" << "" << "";
+    QTest::newRow("4 right after Plus: vege, the fields emptied")
+        << 4 << QStringList{"start 3", "plus", "enter right"}
+        << "tidied '" + material.reportedSentences.at(3) + "' | Text1 '' | Text2 '' | " + vege + " | focus Start"
+        << "" << "";
+    QTest::newRow("Solution")
+        << 2 << QStringList{"start 7", "solution"}
+        << "information: The correct solution is: " + a7 + " | focus answer" << "  " + q7 << k7;
+    QTest::newRow("Solution with no item on show") << 2 << QStringList{"solution"} << "" << "" << "";
+    QTest::newRow("Plus empties the transcript, the fields and the labels")
+        << 2 << QStringList{"start 7", "plus"} << "clear | Text1 '' | Text2 '' | focus Start" << "" << "";
+    QTest::newRow("a change of exercise keeps the fields")
+        << 2 << QStringList{"start 7", "to 4"} << "clear | focus Start" << "" << "";
+    // clang-format on
+}
+
+// What each event of the window leaves for it to show, in the order the window shows it.
+void TestDrillRun::steps()
+{
+    QFETCH(int, opened);
+    QFETCH(QStringList, events);
+    QFETCH(QString, step);
+    QFETCH(QString, question);
+    QFETCH(QString, bracket);
+    ScriptedDraw draw;
+    const AppState state;
+    DrillRun run(opened, draw, state);
+    DrillRun::Step last = run.opened();
+    for (const QString &event : events)
+        last = press(run, draw, event);
+    QCOMPARE(describe(last), step);
+    QCOMPARE(last.view.questionText, question);
+    QCOMPARE(last.view.bracketText, bracket);
 }
 
 void TestDrillRun::preparedAnswers_data()
@@ -451,7 +594,8 @@ void TestDrillRun::preparedAnswers()
     QFETCH(QString, typed);
     QFETCH(QString, logged);
     ScriptedDraw draw;
-    DrillRun run(exercise, draw);
+    const AppState state;
+    DrillRun run(exercise, draw, state);
     run.start();
     draw.script({item});
     QCOMPARE(run.pickItem(), DrillRun::Pick::ItemShown);

@@ -40,6 +40,8 @@ private slots:
     void otherGoToButtonsLeave();
     void focusFollowsTheExercise_data();
     void focusFollowsTheExercise();
+    void focusGoesStraightOn_data();
+    void focusGoesStraightOn();
     void keysAndCaret();
     void transcriptFollowsItsLastLine();
     void pasteIntoTranscript_data();
@@ -220,6 +222,42 @@ void TestGyx2::focusFollowsTheExercise()
 
 // Both answer fields translate the punctuation keys; the transcript does not. The caret
 // lands after the last character however the field gets the focus.
+void TestGyx2::focusGoesStraightOn_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("pressed"); // Start, Plus or a go-to button's number
+    QTest::newRow("Start") << 2 << "Start";
+    QTest::newRow("Start in 3") << 3 << "Start";
+    QTest::newRow("Plus") << 4 << "Plus";
+    QTest::newRow("go to 3") << 2 << "3";
+    QTest::newRow("go to 2") << 4 << "2";
+}
+
+// A button that closes as it is pressed hands the focus straight to where the step sends it,
+// not first to the next control in the chain, which a screen reader would say.
+void TestGyx2::focusGoesStraightOn()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, pressed);
+    Drill drill(exercise);
+    drill.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(drill.window));
+    const bool starts = pressed == QLatin1String("Start");
+    if (!starts)
+        QVERIFY(drill.startOn(0));
+    QPushButton *button = starts                             ? drill.startButton()
+                          : pressed == QLatin1String("Plus") ? drill.plusButton()
+                                                             : drill.goToButton(pressed.toInt());
+    button->setFocus();
+    QList<QWidget *> path;
+    const QMetaObject::Connection watch = connect(qApp, &QApplication::focusChanged, this,
+                                                  [&](QWidget *, QWidget *now) { path << now; });
+    QTest::keyClick(button, Qt::Key_Space);
+    disconnect(watch);
+    QWidget *goal = starts ? static_cast<QWidget *>(drill.answerField()) : drill.startButton();
+    QCOMPARE(path, QList<QWidget *>{goal});
+}
+
 void TestGyx2::keysAndCaret()
 {
     Drill drill(2);
@@ -340,8 +378,7 @@ void TestGyx2::badExerciseMode()
 {
     QFETCH(int, mode);
     TestApp app;
-    app.state.exerciseMode = mode;
-    const auto window = std::make_unique<Gyx2>(app.state, app.toolkit, app.shell);
+    const auto window = std::make_unique<Gyx2>(mode, app.state, app.toolkit, app.shell);
     for (int exercise = 1; exercise <= 6; ++exercise)
         QCOMPARE(window->goToButton(exercise)->isEnabled(), exercise != mode);
     for (QPushButton *button :

@@ -107,7 +107,7 @@ QList<int> allItems()
 bool showsNothing(const Shown &shown)
 {
     return !shown.clearLog && !shown.logEntry && !shown.emptyFields && !shown.baseWord &&
-           !shown.beep && !shown.message && !shown.emptyEnding && shown.focus == Focus::Unchanged;
+           !shown.message && !shown.emptyEnding && shown.focus == Focus::Unchanged;
 }
 
 // Answers every item right in the order drawn, up to the end of the run.
@@ -184,7 +184,7 @@ void TestEx1Run::wholeRun()
 
         const Typed typed = typedAs(form, material.words[item], material.answers[item]);
         shown = run.next(typed.baseWord, typed.ending);
-        QVERIFY(!shown.beep);
+        QVERIFY(!shown.message || !shown.message->beep);
         QVERIFY(!shown.emptyEnding);
         QVERIFY(shown.emptyFields);
         QCOMPARE(shown.logEntry, typed.logged);
@@ -271,7 +271,6 @@ void TestEx1Run::answers()
     if (!logged.isEmpty()) {
         QCOMPARE(shown.logEntry, logged);
         QVERIFY(shown.emptyFields);
-        QVERIFY(!shown.beep);
         QVERIFY(!shown.message);
         QVERIFY(!shown.emptyEnding);
         QCOMPARE(shown.baseWord, material.words[30]);
@@ -280,7 +279,7 @@ void TestEx1Run::answers()
         QCOMPARE(run.doneCount(), 1);
         return;
     }
-    QVERIFY(shown.beep);
+    QVERIFY(shown.message && shown.message->beep);
     QCOMPARE(shown.message->icon, MessageIcon::Stop);
     QCOMPARE(shown.message->text, wrongText);
     QVERIFY(shown.emptyEnding);
@@ -311,7 +310,7 @@ void TestEx1Run::solution()
         QCOMPARE(shown.message->icon, MessageIcon::Exclamation);
         QCOMPARE(shown.message->text, QStringLiteral("The correct solution is: tanárnővel"));
         QCOMPARE(shown.focus, Focus::BaseWordField);
-        QVERIFY(!shown.beep && !shown.logEntry && !shown.baseWord && !shown.emptyEnding &&
+        QVERIFY(!shown.message->beep && !shown.logEntry && !shown.baseWord && !shown.emptyEnding &&
                 !shown.emptyFields);
         QCOMPARE(run.itemIndex(), 4);
         QCOMPARE(run.doneCount(), 0);

@@ -25,7 +25,7 @@ inline QString focusOf(const GapStep &step)
 }
 
 // A message as one line, "stop, beep: It is wrong. Try again."; empty for none.
-inline QString messageOf(const std::optional<RunMessage> &message)
+inline QString messageOf(const std::optional<Message> &message)
 {
     if (!message)
         return QString();
@@ -35,9 +35,9 @@ inline QString messageOf(const std::optional<RunMessage> &message)
              message->beep ? QStringLiteral(", beep") : QString(), message->text);
 }
 
-inline QString messageOf(RunMessage::Icon icon, const QString &text, bool beep = false)
+inline QString messageOf(MessageIcon icon, const QString &text, bool beep = false)
 {
-    return messageOf(RunMessage{icon, text, beep});
+    return messageOf(Message{icon, text, beep});
 }
 
 // A table of gap numbers outside a text of `gapCount` gaps, the extremes of int among them.

@@ -7,7 +7,7 @@
 
 using namespace virbo;
 
-using Icon = RunMessage::Icon;
+using Icon = MessageIcon;
 
 namespace {
 const QString wrong = QStringLiteral("the wrong-answer message");

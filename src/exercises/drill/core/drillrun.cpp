@@ -2,9 +2,12 @@
 
 #include "exercises/drill/core/alak.h"
 
+#include "core/appstate.h"
 #include "core/checked.h"
+#include "core/messages.h"
 #include "core/normalise.h"
 #include "core/randomdraw.h"
+#include "core/tidyanswer.h"
 
 #include <array>
 #include <stdexcept>
@@ -23,6 +26,45 @@ constexpr std::array<std::array<RunPlan, 2>, 3> plans{{
 {
     throw std::out_of_range("no material for this exercise");
 }
+
+// The instruction: the longer wording at opening, the shorter after a change.
+QString instructionAtOpening(int exercise)
+{
+    switch (exercise) {
+    case 2:
+        return QStringLiteral("2. Answer the questions using the words in brackets.");
+    case 3:
+        return QStringLiteral(
+            "3. Put in the correct form of the verb. Pay attention to the person.");
+    default:
+        return QStringLiteral("4. Make sentences. Use reported speech.");
+    }
+}
+
+QString instructionAfterChange(int exercise)
+{
+    switch (exercise) {
+    case 2:
+        return QStringLiteral("2. Answer the questions. Use the words in brackets.");
+    case 3:
+        return QStringLiteral("3. Put in the correct form of the verb.");
+    default:
+        return QStringLiteral("4. Make sentences. Use reported speech.");
+    }
+}
+
+const QString endOfRunText = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
+    "button.");
+// vege's wording has always lacked the space before the quote.
+const QString vegeText = QStringLiteral(
+    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" "
+    "button.");
+
+QString inBrackets(const QString &text)
+{
+    return QStringLiteral("(") + text + QStringLiteral(")");
+}
 } // namespace
 
 RunPlan runPlan(int exerciseMode, int plusMode)
@@ -30,7 +72,128 @@ RunPlan runPlan(int exerciseMode, int plusMode)
     return checkedAt(checkedAt(plans, exerciseMode - 2LL), plusMode);
 }
 
-DrillRun::DrillRun(int exerciseMode, RandomDraw &dice) : draw(dice), exerciseMode_(exerciseMode) {}
+DrillRun::DrillRun(int exerciseMode, RandomDraw &dice, const AppState &state)
+    : draw(dice), texts(state), exerciseMode_(exerciseMode)
+{}
+
+DrillRun::Step DrillRun::pressStart()
+{
+    start();
+    Step step;
+    step.clearTranscript = exerciseMode_ == 3 && plusMode_ == 1;
+    showPick(step);
+    return stepWith(step);
+}
+
+void DrillRun::showPick(Step &step)
+{
+    if (pickItem() == Pick::RunComplete) {
+        step.message = Message{MessageIcon::Exclamation, endOfRunText};
+        step.focus = Focus::StartButton;
+        return;
+    }
+    const int i = itemIndex_;
+    switch (exerciseMode_) {
+    case 2:
+        step.answerLine = QStringLiteral(" ");
+        questionText = QStringLiteral("  ") + checkedAt(ex2Questions_, i);
+        bracketText = inBrackets(checkedAt(ex2KeyWords_, i));
+        break;
+    case 4:
+        step.answerLine = QStringLiteral(" ");
+        questionText = QStringLiteral("  ") + checkedAt(directSentences_, i);
+        bracketText = inBrackets(checkedAt(sayVerbs_, i));
+        speakerText = checkedAt(speakers_, i) + QStringLiteral(":");
+        break;
+    case 3:
+        step.verb = checkedAt(verbList_, i);
+        gapBeforeText = checkedAt(gapBefore_, i);
+        gapAfterText = checkedAt(gapAfter_, i);
+        break;
+    }
+    step.focus = Focus::AnswerField;
+    step.newItem = true;
+}
+
+DrillRun::Step DrillRun::pressNext(const QString &answerLine, const QString &verb)
+{
+    Step step;
+    QString answer = verb;
+    if (exerciseMode_ == 3) {
+        // Next squeezes Text1 in every exercise, here too where it is hidden; the verb is
+        // judged as typed.
+        step.tidied = squeezeSpaces(answerLine);
+    } else {
+        const TidiedAnswer tidied = tidyAnswer(answerLine);
+        step.tidied = answer = tidied.text;
+        for (const TidiedAnswer::Reminder &reminder : tidied.reminders) {
+            const bool fullStop = reminder.kind == TidiedAnswer::Reminder::Kind::FullStop;
+            step.reminders.append({fullStop
+                                       ? Message{MessageIcon::Exclamation, texts.msgFullStop}
+                                       : Message{MessageIcon::Exclamation, texts.msgCapital, true},
+                                   reminder.under, reminder.after});
+        }
+    }
+    if (!isRight(answer)) {
+        step.message = Message{MessageIcon::Exclamation, texts.msgWrong, true};
+        // The verb field takes the focus back from the box; Text1 keeps it by itself.
+        if (exerciseMode_ == 3)
+            step.focus = Focus::AnswerField;
+        return stepWith(step);
+    }
+    const Accepted accepted = rightAnswer(answer);
+    step.transcriptLine = accepted.transcriptLine;
+    if (accepted.endsRun) {
+        vege();
+        step.answerLine = step.verb = QString();
+        step.message = Message{MessageIcon::Stop, vegeText, true};
+        step.focus = Focus::StartButton;
+        return stepWith(step);
+    }
+    showPick(step);
+    // Only the first question of a run keeps its indent. At the end of a run the question
+    // answered last goes, and its key word stays.
+    if (exerciseMode_ == 2) {
+        bracketText = inBrackets(checkedAt(ex2KeyWords_, itemIndex_));
+        questionText = step.newItem ? checkedAt(ex2Questions_, itemIndex_) : QString();
+    }
+    return stepWith(step);
+}
+
+DrillRun::Step DrillRun::pressSolution() const
+{
+    Step step;
+    if (answerable()) {
+        step.message = Message{MessageIcon::Information, solutionMessage(expectedAnswer())};
+        step.focus = Focus::AnswerField;
+    }
+    return stepWith(step);
+}
+
+DrillRun::Step DrillRun::pressPlus()
+{
+    plus();
+    Step step;
+    step.clearTranscript = true;
+    step.answerLine = step.verb = QString();
+    step.focus = Focus::StartButton;
+    return stepWith(step);
+}
+
+DrillRun::Step DrillRun::goToExercise(int exercise)
+{
+    changeExercise(exercise);
+    Step step;
+    step.clearTranscript = true;
+    step.focus = Focus::StartButton;
+    return stepWith(step);
+}
+
+DrillRun::Step DrillRun::stepWith(Step step) const
+{
+    step.view = view();
+    return step;
+}
 
 void DrillRun::start()
 {
@@ -111,6 +274,9 @@ void DrillRun::vege()
     state_ = RunState::Finished;
     hasEnded_ = true;
     personShown = -1;
+    questionText.clear();
+    gapBeforeText.clear();
+    gapAfterText.clear();
 }
 
 void DrillRun::plus()
@@ -119,6 +285,8 @@ void DrillRun::plus()
     dropRun();
     plusHint = false;
     personShown = -1;
+    for (QString *text : {&speakerText, &questionText, &bracketText, &gapBeforeText, &gapAfterText})
+        text->clear();
 }
 
 void DrillRun::changeExercise(int exercise)
@@ -127,6 +295,8 @@ void DrillRun::changeExercise(int exercise)
     plusMode_ = 0;
     dropRun();
     changedInPlace = true;
+    for (QString *text : {&speakerText, &questionText, &bracketText})
+        text->clear();
     // Exercise 3 keeps the speaker label and the pictures as they were.
     if (exercise != 3) {
         speakerShown = exercise == 4;
@@ -166,6 +336,14 @@ int DrillRun::personPicture() const
 DrillRun::View DrillRun::view() const
 {
     return View{
+        .exercise = exerciseMode_,
+        .instruction = changedInPlace ? instructionAfterChange(exerciseMode_)
+                                      : instructionAtOpening(exerciseMode_),
+        .speakerText = speakerText,
+        .questionText = questionText,
+        .bracketText = bracketText,
+        .gapBefore = gapBeforeText,
+        .gapAfter = gapAfterText,
         .startOpen = state_ != RunState::Asking,
         .nextOpen = answerable(),
         .restart = hasEnded_,

@@ -4,6 +4,8 @@
 #include "exercises/drill/core/ex3material.h"
 #include "exercises/drill/core/ex4material.h"
 
+#include "core/message.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -13,6 +15,7 @@
 namespace virbo {
 
 class RandomDraw;
+struct AppState;
 
 // How many items a run asks and the range it draws them from.
 struct RunPlan
@@ -27,10 +30,11 @@ RunPlan runPlan(int exerciseMode, int plusMode);
 
 // The drill's rules for exercises 2, 3 and 4, without widgets: which exercise runs, the
 // counters of the run, the item lists of every exercise, how a run goes from Start to its end
-// and what the window shows of it. The lists keep their sizes and hold empty texts until a
-// Start fills them; the items a run has asked are kept apart, so the lists always read as
-// filled. Operations that meet an index outside a list throw std::out_of_range and change
-// nothing after that point.
+// and what the window shows of it. Each event of the window (Start, Next, Solution, Plus, a
+// change of exercise) returns one Step, which the window shows and nothing else. The lists keep
+// their sizes and hold empty texts until a Start fills them; the items a run has asked are kept
+// apart, so the lists always read as filled. Operations that meet an index outside a list throw
+// std::out_of_range and change nothing after that point.
 class DrillRun
 {
 public:
@@ -54,6 +58,13 @@ public:
     // What the window shows of the run, all of it set from this value alone.
     struct View
     {
+        int exercise; // the caption's number, and the go-to button that is closed
+        QString instruction;
+        QString speakerText;  // Label7
+        QString questionText; // Label3
+        QString bracketText;  // Label6
+        QString gapBefore;    // Text3
+        QString gapAfter;     // Text5
         bool startOpen;
         bool nextOpen;
         bool restart;    // Start reads Restart
@@ -65,7 +76,49 @@ public:
         int person;            // the person picture on show, -1 for none
     };
 
-    DrillRun(int exerciseMode, RandomDraw &draw);
+    enum class Focus { Unchanged, AnswerField, StartButton };
+    // A reminder of Next's steps on Text1, over the text `under`; Text1 shows `after` once it is
+    // closed, which a screen reader then hears, since the box hid the change.
+    struct Reminder
+    {
+        Message message;
+        QString under;
+        QString after;
+    };
+    // What one event leaves for the window to show, in this order: the reminders and Text1 as
+    // Next tidied it, the transcript, the answer fields, the view, the message, then the
+    // buttons and the focus.
+    struct Step
+    {
+        QList<Reminder> reminders;
+        std::optional<QString> tidied; // Text1 after Next's steps
+        bool clearTranscript = false;
+        std::optional<QString> transcriptLine;
+        std::optional<QString> answerLine; // Text1
+        std::optional<QString> verb;       // Text2
+        std::optional<Message> message;
+        Focus focus = Focus::Unchanged;
+        // An item came on show: the caret goes to the end of its field, and a screen reader
+        // hears it.
+        bool newItem = false;
+        View view{};
+    };
+
+    // The texts of the messages come from the state.
+    DrillRun(int exerciseMode, RandomDraw &draw, const AppState &state);
+
+    // Whether a go-to button for this exercise changes the run in this window.
+    static bool runsHere(int exercise) { return exercise >= 2 && exercise <= 4; }
+
+    // The window as it opens.
+    Step opened() const { return stepWith(Step{}); }
+    // The events, each as the window shows it. Next takes Text1 and, in exercise 3, the verb
+    // field as typed.
+    Step pressStart();
+    Step pressNext(const QString &answerLine, const QString &verb);
+    Step pressSolution() const;
+    Step pressPlus();
+    Step goToExercise(int exercise);
 
     int exerciseMode() const { return exerciseMode_; }
     int plusMode() const { return plusMode_; }
@@ -80,6 +133,7 @@ public:
     bool hasEnded() const { return hasEnded_; }
     View view() const;
 
+    // The rules the events are made of, each on its own.
     // Start: fills the exercise's lists in their order and sets itemCount for the variant.
     // The first item is then drawn by pickItem.
     void start();
@@ -121,8 +175,12 @@ private:
     // Exercise 3 Plus: the person of the item, lo to hi.
     void randa(int lo, int hi);
     void dropRun();
+    // The item drawn put on show, or the end of a run that has asked all its items.
+    void showPick(Step &step);
+    Step stepWith(Step step) const;
 
     RandomDraw &draw;
+    const AppState &texts;
     int exerciseMode_;
     int plusMode_ = 0;
     int itemIndex_ = 0;
@@ -138,6 +196,11 @@ private:
     bool speakerShown = true;
     bool changedInPlace = false;
     int personShown = -1;
+    QString speakerText;
+    QString questionText;
+    QString bracketText;
+    QString gapBeforeText;
+    QString gapAfterText;
 
     QList<QString> ex2Questions_ = QList<QString>(ex2ItemCount);
     QList<QString> ex2KeyWords_ = QList<QString>(ex2ItemCount);

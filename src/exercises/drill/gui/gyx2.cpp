@@ -1,22 +1,19 @@
 #include "gyx2.h"
 
 #include "exercises/drill/core/ex3material.h"
-#include "exercises/drill/gui/tidyanswer.h"
 #include "exercises/drill/gui/transcript.h"
 
 #include "core/appstate.h"
-#include "core/checked.h"
 #include "core/guard.h"
 #include "core/keymap.h"
-#include "core/messages.h"
 #include "core/twips.h"
 #include "gui/announcer.h"
 #include "gui/caretatend.h"
 #include "gui/controls.h"
-#include "gui/fieldchecks.h"
 #include "gui/fieldprompt.h"
 #include "gui/keymapper.h"
 #include "gui/picture.h"
+#include "gui/showmessage.h"
 #include "gui/toolkit.h"
 
 #include <QLabel>
@@ -69,50 +66,19 @@ QString captionSuffix(int exercise)
     return QStringLiteral(": %1").arg(exercise);
 }
 
-// The instruction: the longer wording at opening, the shorter after a change.
-QString instructionAtOpening(int exercise)
+void setFieldText(QLineEdit &field, const std::optional<QString> &text)
 {
-    switch (exercise) {
-    case 2:
-        return QStringLiteral("2. Answer the questions using the words in brackets.");
-    case 3:
-        return QStringLiteral(
-            "3. Put in the correct form of the verb. Pay attention to the person.");
-    default:
-        return QStringLiteral("4. Make sentences. Use reported speech.");
-    }
+    if (text && field.text() != *text)
+        field.setText(*text);
 }
-
-QString instructionAfterChange(int exercise)
-{
-    switch (exercise) {
-    case 2:
-        return QStringLiteral("2. Answer the questions. Use the words in brackets.");
-    case 3:
-        return QStringLiteral("3. Put in the correct form of the verb.");
-    default:
-        return QStringLiteral("4. Make sentences. Use reported speech.");
-    }
-}
-
-const QString endOfRunText = QStringLiteral(
-    "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
-    "button.");
-// vege's wording has always lacked the space before the quote.
-const QString vegeText = QStringLiteral(
-    "The exercise has been accomplished. If you want to restart it, click the\"Restart\" "
-    "button.");
 } // namespace
 
-Gyx2::Gyx2(AppState &appState, Toolkit &tools, Navigator &nav)
-    : ExerciseWindow(appState, tools, nav, frameLayout()), run(appState.exerciseMode, tools)
+Gyx2::Gyx2(int exercise, const AppState &appState, Toolkit &tools, Navigator &nav)
+    : ExerciseWindow(appState, tools, nav, frameLayout()), run(exercise, tools, appState)
 {
     buildArea();
-    showLayout();
-    // Outside 1 to 6 there is no button of its own to disable; Start then refuses quietly.
-    if (QPushButton *own = goToButton(run.exerciseMode()))
-        own->setEnabled(false);
-    finishLoad(captionSuffix(run.exerciseMode()));
+    showStep(run.opened());
+    finishLoad(captionSuffix(exercise));
 }
 
 void Gyx2::buildArea()
@@ -200,10 +166,15 @@ void Gyx2::buildArea()
     plusButton_ =
         makeButton(area(), "Plus", QStringLiteral("&Plus"), twRect(8160, 4920, 975, 495), sans975);
 
-    connect(startButton_, &QPushButton::clicked, this, [this] { guarded([&] { start(); }); });
-    connect(nextButton_, &QPushButton::clicked, this, [this] { guarded([&] { next(); }); });
-    connect(solutionButton_, &QPushButton::clicked, this, [this] { guarded([&] { solution(); }); });
-    connect(plusButton_, &QPushButton::clicked, this, [this] { guarded([&] { plus(); }); });
+    connect(startButton_, &QPushButton::clicked, this,
+            [this] { guarded([&] { showStep(run.pressStart()); }); });
+    connect(nextButton_, &QPushButton::clicked, this, [this] {
+        guarded([&] { showStep(run.pressNext(answerLine_->text(), verbField_->text())); });
+    });
+    connect(solutionButton_, &QPushButton::clicked, this,
+            [this] { guarded([&] { showStep(run.pressSolution()); }); });
+    connect(plusButton_, &QPushButton::clicked, this,
+            [this] { guarded([&] { showStep(run.pressPlus()); }); });
     // The last line of the transcript stays in view.
     connect(transcript_, &QPlainTextEdit::textChanged, this,
             [this] { guarded([&] { transcript_->moveCursor(QTextCursor::End); }); });
@@ -211,249 +182,120 @@ void Gyx2::buildArea()
 
 QWidget *Gyx2::answerField()
 {
-    return currentAnswer();
+    return answerFieldOf(run.view());
 }
 
-QLineEdit *Gyx2::currentAnswer() const
+QLineEdit *Gyx2::answerFieldOf(const DrillRun::View &view) const
 {
-    return run.exerciseMode() == 3 ? verbField_ : answerLine_;
+    return view.verbFields ? verbField_ : answerLine_;
 }
 
 void Gyx2::goTo(int exercise)
 {
-    if (exercise >= 2 && exercise <= 4)
-        changeExercise(exercise);
+    if (DrillRun::runsHere(exercise))
+        showStep(run.goToExercise(exercise));
     else
         ExerciseWindow::goTo(exercise);
 }
 
-void Gyx2::showLayout()
+void Gyx2::showStep(const DrillRun::Step &step)
 {
-    const DrillRun::View view = run.view();
-    const int exercise = run.exerciseMode();
-    instructionLabel_->setText(view.shortInstruction ? instructionAfterChange(exercise)
-                                                     : instructionAtOpening(exercise));
-    answerLine_->setVisible(!view.verbFields);
-    for (QLineEdit *field : {gapBeforeField_, verbField_, gapAfterField_})
-        field->setVisible(view.verbFields);
-    plusButton_->setVisible(view.plusButton);
-    plusHintLabel_->setVisible(view.plusHint);
-    speakerLabel_->setVisible(view.speaker);
-}
-
-void Gyx2::showNextButton()
-{
-    nextButton_->setEnabled(run.view().nextOpen);
-}
-
-void Gyx2::showStartButton()
-{
-    const DrillRun::View view = run.view();
-    startButton_->setEnabled(view.startOpen);
+    const DrillRun::View &view = step.view;
+    for (const DrillRun::Reminder &reminder : step.reminders) {
+        setFieldText(*answerLine_, reminder.under);
+        showMessage(this, toolkit, state, reminder.message);
+        setFieldText(*answerLine_, reminder.after);
+        Announcer::announce(*answerLine_, reminder.after);
+    }
+    setFieldText(*answerLine_, step.tidied);
+    if (step.clearTranscript)
+        transcript_->clear();
+    if (step.transcriptLine)
+        appendToTranscript(*step.transcriptLine);
+    setFieldText(*answerLine_, step.answerLine);
+    setFieldText(*verbField_, step.verb);
+    setFieldText(*gapBeforeField_, view.gapBefore);
+    setFieldText(*gapAfterField_, view.gapAfter);
+    instructionLabel_->setText(view.instruction);
+    speakerLabel_->setText(view.speakerText);
+    questionLabel_->setText(view.questionText);
+    bracketLabel_->setText(view.bracketText);
+    setCaption(captionSuffix(view.exercise));
     if (view.restart)
         startButton_->setText(QStringLiteral("&Restart"));
-}
-
-void Gyx2::showPerson()
-{
-    const int person = run.view().person;
-    for (int i = 0; i < int(personPictures_.size()); ++i)
-        personPictures_[i]->setVisible(i == person);
-}
-
-void Gyx2::start()
-{
-    run.start();
-    showNextButton();
-    if (run.exerciseMode() == 3 && run.plusMode() == 1)
-        transcript_->clear();
-    pickItem();
-    showLayout();
-    answerField()->setFocus();
-    showStartButton();
-}
-
-bool Gyx2::pickItem()
-{
-    if (run.pickItem() == DrillRun::Pick::RunComplete) {
-        toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle, endOfRunText);
-        showNextButton();
-        showStartButton();
+    describeVerb(view);
+    describeAnswerLine(view);
+    if (step.message)
+        showMessage(this, toolkit, state, *step.message);
+    // A control opens before the focus moves and closes after, so the focus leaves a control
+    // that closes and can go to one that opens.
+    showControls(view, true);
+    QLineEdit *answer = answerFieldOf(view);
+    switch (step.focus) {
+    case DrillRun::Focus::Unchanged:
+        break;
+    case DrillRun::Focus::AnswerField:
+        answer->setFocus();
+        break;
+    case DrillRun::Focus::StartButton:
         startButton_->setFocus();
-        return false;
-    }
-    const int i = run.itemIndex();
-    switch (run.exerciseMode()) {
-    case 2:
-        answerLine_->setText(QStringLiteral(" "));
-        questionLabel_->setText(QStringLiteral("  ") + checkedAt(run.ex2Questions(), i));
-        bracketLabel_->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords(), i) +
-                               QStringLiteral(")"));
-        break;
-    case 4:
-        answerLine_->setText(QStringLiteral(" "));
-        questionLabel_->setText(QStringLiteral("  ") + checkedAt(run.directSentences(), i));
-        bracketLabel_->setText(QStringLiteral("(") + checkedAt(run.sayVerbs(), i) +
-                               QStringLiteral(")"));
-        speakerLabel_->setText(checkedAt(run.speakers(), i) + QStringLiteral(":"));
-        break;
-    case 3:
-        verbField_->setText(checkedAt(run.verbList(), i));
-        gapBeforeField_->setText(checkedAt(run.gapBefore(), i));
-        gapAfterField_->setText(checkedAt(run.gapAfter(), i));
-        showPerson();
         break;
     }
-    describeAnswer();
-    focusAtEnd(currentAnswer());
-    // The focus may not move, and a screen reader that moved with the text says no item.
-    Announcer::announce(*this, currentAnswer()->accessibleDescription());
-    return true;
-}
-
-void Gyx2::next()
-{
-    QString answer;
-    if (run.exerciseMode() == 3) {
-        // Next squeezes Text1 in every exercise, here too where it is hidden; the verb is
-        // judged as typed.
-        SqueezeSpaces(*answerLine_);
-        answer = verbField_->text();
-    } else {
-        answer = tidyAnswer(*answerLine_, toolkit, state);
-    }
-    if (run.isRight(answer))
-        rightAnswer(answer);
-    else
-        wrongAnswer();
-}
-
-void Gyx2::rightAnswer(const QString &answer)
-{
-    const DrillRun::Accepted accepted = run.rightAnswer(answer);
-    if (accepted.transcriptLine)
-        appendToTranscript(*accepted.transcriptLine);
-    if (accepted.endsRun) {
-        vege();
-        return;
-    }
-    switch (run.exerciseMode()) {
-    case 2:
-        uj();
-        break;
-    case 3:
-        pickItem();
-        focusAtEnd(verbField_);
-        break;
-    case 4:
-        uj4();
-        break;
+    showControls(view, false);
+    if (step.newItem) {
+        answer->end(false);
+        // The focus may not move, and a screen reader that moved with the text says no item.
+        Announcer::announce(*this, answer->accessibleDescription());
     }
 }
 
-void Gyx2::wrongAnswer()
+void Gyx2::showControls(const DrillRun::View &view, bool open)
 {
-    toolkit.beep();
-    toolkit.messageBox(this, Toolkit::Icon::Exclamation, state.msgTitle, state.msgWrong);
-    if (run.exerciseMode() == 3)
-        verbField_->setFocus();
+    const auto show = [open](QWidget *control, bool shown) {
+        if (shown == open)
+            control->setVisible(shown);
+    };
+    const auto enable = [open](QWidget *control, bool enabled) {
+        if (enabled == open)
+            control->setEnabled(enabled);
+    };
+    show(answerLine_, !view.verbFields);
+    for (QLineEdit *field : {gapBeforeField_, verbField_, gapAfterField_})
+        show(field, view.verbFields);
+    show(plusButton_, view.plusButton);
+    show(plusHintLabel_, view.plusHint);
+    show(speakerLabel_, view.speaker);
+    for (int i = 0; i < int(personPictures_.size()); ++i)
+        show(personPictures_[i], i == view.person);
+    enable(startButton_, view.startOpen);
+    enable(nextButton_, view.nextOpen);
+    // Outside 1 to 6 there is no button of its own to close; Start then refuses quietly.
+    for (int exercise = 1; exercise <= 6; ++exercise)
+        enable(goToButton(exercise), exercise != view.exercise);
 }
 
-void Gyx2::uj()
-{
-    const bool itemShown = pickItem();
-    // Only the first question of a run keeps the indent PickItem gives it. At the end of a run
-    // the question answered last goes, and its key word stays.
-    bracketLabel_->setText(QStringLiteral("(") + checkedAt(run.ex2KeyWords(), run.itemIndex()) +
-                           QStringLiteral(")"));
-    questionLabel_->setText(itemShown ? checkedAt(run.ex2Questions(), run.itemIndex()) : QString());
-}
-
-void Gyx2::uj4()
-{
-    pickItem();
-}
-
-void Gyx2::vege()
-{
-    toolkit.beep();
-    run.vege();
-    showNextButton();
-    toolkit.messageBox(this, Toolkit::Icon::Stop, state.msgTitle, vegeText);
-    showStartButton();
-    for (QLineEdit *field : {verbField_, answerLine_, gapBeforeField_, gapAfterField_})
-        field->clear();
-    questionLabel_->clear();
-    showPerson();
-    describeAnswer();
-    startButton_->setFocus();
-}
-
-void Gyx2::solution()
-{
-    if (!run.answerable())
-        return;
-    toolkit.messageBox(this, Toolkit::Icon::Information, state.msgTitle,
-                       solutionMessage(run.expectedAnswer()));
-    answerField()->setFocus();
-}
-
-void Gyx2::plus()
-{
-    run.plus();
-    showNextButton();
-    transcript_->clear();
-    answerLine_->clear();
-    showPerson();
-    showStartButton();
-    startButton_->setFocus();
-    for (QLineEdit *field : {verbField_, gapBeforeField_, gapAfterField_})
-        field->clear();
-    for (QLabel *label : {questionLabel_, bracketLabel_, speakerLabel_})
-        label->clear();
-    showLayout();
-    describeAnswer();
-}
-
-void Gyx2::changeExercise(int exercise)
-{
-    run.changeExercise(exercise);
-    showNextButton();
-    enabl();
-    checkedDeref(goToButton(exercise)).setEnabled(false);
-    showStartButton();
-    startButton_->setFocus();
-    transcript_->clear();
-    setCaption(captionSuffix(exercise));
-    for (QLabel *label : {questionLabel_, bracketLabel_, speakerLabel_})
-        label->clear();
-    showPerson();
-    showLayout();
-    describeAnswer();
-}
-
-void Gyx2::describeAnswer()
+void Gyx2::describeVerb(const DrillRun::View &view)
 {
     // Only the field on show says the item; the hidden one says nothing of an old item.
-    const int person = run.view().person;
-    const bool verbShown = run.exerciseMode() == 3;
-    describeField(*verbField_, verbShown
-                                   ? QStringList{gapBeforeField_->text(), QStringLiteral("…"),
-                                                 gapAfterField_->text(),
-                                                 person >= 0 && person < int(personPictures_.size())
-                                                     ? personPictures_[person]->accessibleName()
-                                                     : QString()}
-                                   : QStringList{});
-    describeField(*answerLine_,
-                  verbShown ? QStringList{}
-                            : QStringList{run.view().speaker ? speakerLabel_->text() : QString(),
-                                          questionLabel_->text(), bracketLabel_->text()});
+    if (!view.verbFields) {
+        describeField(*verbField_, {});
+        return;
+    }
+    const int person = view.person;
+    describeField(*verbField_, {view.gapBefore, QStringLiteral("…"), view.gapAfter,
+                                person >= 0 && person < int(personPictures_.size())
+                                    ? personPictures_[person]->accessibleName()
+                                    : QString()});
 }
 
-void Gyx2::enabl()
+void Gyx2::describeAnswerLine(const DrillRun::View &view)
 {
-    for (int exercise = 1; exercise <= 6; ++exercise)
-        goToButton(exercise)->setEnabled(true);
+    if (view.verbFields) {
+        describeField(*answerLine_, {});
+        return;
+    }
+    describeField(*answerLine_, {view.speaker ? view.speakerText : QString(), view.questionText,
+                                 view.bracketText});
 }
 
 void Gyx2::appendToTranscript(const QString &line)
@@ -461,12 +303,6 @@ void Gyx2::appendToTranscript(const QString &line)
     QTextCursor end(transcript_->document());
     end.movePosition(QTextCursor::End);
     end.insertText(line + QLatin1Char('\n'));
-}
-
-void Gyx2::focusAtEnd(QLineEdit *field)
-{
-    field->setFocus();
-    field->end(false);
 }
 
 } // namespace virbo

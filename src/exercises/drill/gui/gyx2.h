@@ -16,13 +16,13 @@ namespace virbo {
 class Picture;
 
 // The question-drill window of exercises 2, 3 and 4: one run engine over the material of the
-// exercise that exerciseMode names when the window opens. The go-to buttons 2, 3 and 4 switch
-// the engine in place.
+// exercise the window opens with. The go-to buttons 2, 3 and 4 switch the engine in place.
+// Every event goes to the engine once, and the step it returns is shown in one place.
 class Gyx2 : public ExerciseWindow
 {
     Q_OBJECT
 public:
-    Gyx2(AppState &state, Toolkit &toolkit, Navigator &navigator);
+    Gyx2(int exercise, const AppState &state, Toolkit &toolkit, Navigator &navigator);
     // The run's state, for checks from outside.
     const DrillRun &drillRun() const { return run; }
 
@@ -50,40 +50,15 @@ protected:
 
 private:
     void buildArea();
-    QLineEdit *currentAnswer() const;
+    QLineEdit *answerFieldOf(const DrillRun::View &view) const;
 
-    // The engine's view, each part where the procedures put it: the controls shown and the
-    // instruction; Next; Start and its caption; the person picture (szemely, szemcsere and
-    // kepek: at most one shows).
-    void showLayout();
-    void showNextButton();
-    void showStartButton();
-    void showPerson();
-
-    // The handlers of the run; the engine holds its rules, these show what it says.
-    void start();
-    // Shows the item the engine draws, or the end of a run that has asked all its items;
-    // true for an item.
-    bool pickItem();
-    void next();
-    void rightAnswer(const QString &answer);
-    void wrongAnswer();
-    // uj: after a right answer in exercise 2, the next question (only the first is indented).
-    void uj();
-    // uj4: after a right answer in exercise 4, the next sentence.
-    void uj4();
-    // vege: the end of a run at a right answer: fields cleared, Restart offered.
-    void vege();
-    void solution();
-    void plus();
-
-    void changeExercise(int exercise);
-    // The answer field's description: the item on show, in the words and labels that show it.
-    void describeAnswer();
-    // enabl: enables all six go-to buttons.
-    void enabl();
+    void showStep(const DrillRun::Step &step);
+    // The controls of the view that open (or, with false, close); at most one person shows.
+    void showControls(const DrillRun::View &view, bool open);
+    // The answer fields' descriptions: the item on show, in the words that show it.
+    void describeVerb(const DrillRun::View &view);
+    void describeAnswerLine(const DrillRun::View &view);
     void appendToTranscript(const QString &line);
-    void focusAtEnd(QLineEdit *field);
 
     DrillRun run;
 

@@ -81,9 +81,7 @@ Ex1Run::Shown Ex1Run::rightAnswer(const QString &baseWord, const QString &ending
 
 Ex1Run::Shown Ex1Run::wrongAnswer()
 {
-    return {.beep = true,
-            .message = Message{MessageIcon::Stop, tryAgainMessage()},
-            .emptyEnding = true};
+    return {.message = Message{MessageIcon::Stop, tryAgainMessage(), true}, .emptyEnding = true};
 }
 
 Ex1Run::Shown Ex1Run::solution() const

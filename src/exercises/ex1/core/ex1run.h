@@ -2,7 +2,7 @@
 
 #include "exercises/ex1/core/ex1material.h"
 
-#include "core/messageicon.h"
+#include "core/message.h"
 
 #include <QList>
 #include <QString>
@@ -26,12 +26,7 @@ public:
         Finished,   // the run has asked all its items: Start is open as Restart, Next is not
     };
     enum class Focus { Unchanged, EndingField, BaseWordField, StartButton };
-    struct Message
-    {
-        MessageIcon icon;
-        QString text; // the box is titled msgTitle
-    };
-    // What a step shows, in this order: the log, the fields, a beep and a message box, the
+    // What a step shows, in this order: the log, the fields, the message (with its beep), the
     // ending field once the box is closed, then the buttons of the run state and the focus.
     struct Shown
     {
@@ -39,7 +34,6 @@ public:
         std::optional<QString> logEntry = std::nullopt; // appended to the log
         bool emptyFields = false;                       // a right answer leaves both fields
         std::optional<QString> baseWord = std::nullopt; // Pick's word for the base-word field
-        bool beep = false;
         std::optional<Message> message = std::nullopt;
         bool emptyEnding = false; // a refused ending goes once its box is closed
         Focus focus = Focus::Unchanged;

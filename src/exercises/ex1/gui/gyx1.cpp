@@ -8,6 +8,7 @@
 #include "gui/controls.h"
 #include "gui/fieldprompt.h"
 #include "gui/keymapper.h"
+#include "gui/showmessage.h"
 #include "gui/toolkit.h"
 
 #include <QLabel>
@@ -53,7 +54,7 @@ const QColor fieldTan(0xEE, 0xC0, 0x90);
 const QString restartCaption = QStringLiteral("Restart");
 } // namespace
 
-Gyx1::Gyx1(AppState &appState, Toolkit &tools, Navigator &nav)
+Gyx1::Gyx1(const AppState &appState, Toolkit &tools, Navigator &nav)
     : ExerciseWindow(appState, tools, nav, frameLayout()), run(tools)
 {
     buildExercise();
@@ -149,10 +150,8 @@ void Gyx1::showStep(const Ex1Run::Shown &shown)
     if (shown.baseWord)
         baseWordField_->setText(*shown.baseWord);
     describeField(*endingField_, {baseWordField_->text()});
-    if (shown.beep)
-        toolkit.beep();
     if (shown.message)
-        toolkit.messageBox(this, shown.message->icon, state.msgTitle, shown.message->text);
+        showMessage(this, toolkit, state, *shown.message);
     if (shown.emptyEnding)
         endingField_->clear();
     // A button opens before the focus moves and closes after, so the focus leaves a button

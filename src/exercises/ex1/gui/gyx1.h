@@ -16,7 +16,7 @@ class Gyx1 : public ExerciseWindow
 {
     Q_OBJECT
 public:
-    Gyx1(AppState &state, Toolkit &toolkit, Navigator &navigator);
+    Gyx1(const AppState &state, Toolkit &toolkit, Navigator &navigator);
     // The run the window shows, for checks from outside.
     const Ex1Run &ex1Run() const { return run; }
 

@@ -63,7 +63,7 @@ GapStep Ex5Run::showSolution() const
     GapStep step;
     if (gapLocked(currentGap()))
         return step;
-    step.message = {RunMessage::Icon::Exclamation, solutionMessage(expectedAnswer())};
+    step.message = {MessageIcon::Exclamation, solutionMessage(expectedAnswer())};
     step.focusOnGap(currentGap());
     return step;
 }
@@ -87,12 +87,12 @@ void Ex5Run::Oke(GapStep &step)
         return;
     }
     startOpen_ = true;
-    step.message = {RunMessage::Icon::Stop, completedText};
+    step.message = {MessageIcon::Stop, completedText};
 }
 
 void Ex5Run::Hiba(GapStep &step) const
 {
-    step.message = {RunMessage::Icon::Exclamation, msgWrong, true};
+    step.message = {MessageIcon::Exclamation, msgWrong, true};
     step.focusOnGap(currentGap());
 }
 

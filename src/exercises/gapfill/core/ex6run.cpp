@@ -66,12 +66,12 @@ std::optional<int> Ex6Run::catcherGotFocus() const
     return nextOpenGap(gapCount() - 1);
 }
 
-std::optional<RunMessage> Ex6Run::showForm() const
+std::optional<Message> Ex6Run::showForm() const
 {
     if (!running())
         return std::nullopt;
-    return RunMessage{RunMessage::Icon::Information,
-                      QStringLiteral("The correct form is:  ") + expectedAnswer()};
+    return Message{MessageIcon::Information,
+                   QStringLiteral("The correct form is:  ") + expectedAnswer()};
 }
 
 GapStep Ex6Run::solution() const
@@ -79,7 +79,7 @@ GapStep Ex6Run::solution() const
     GapStep step;
     if (!running())
         return step;
-    step.message = {RunMessage::Icon::Exclamation, solutionMessage(expectedAnswer())};
+    step.message = {MessageIcon::Exclamation, solutionMessage(expectedAnswer())};
     if (const std::optional<int> gap = openCurrentGap())
         step.focusOnGap(*gap);
     return step;
@@ -88,7 +88,7 @@ GapStep Ex6Run::solution() const
 void Ex6Run::rightAnswer(GapStep &step, bool focusInGap)
 {
     if (lockCurrentGap(step)) {
-        step.message = {RunMessage::Icon::Information,
+        step.message = {MessageIcon::Information,
                         QStringLiteral("You have accomplished the exercise. Congratulations!")};
         return;
     }
@@ -104,7 +104,7 @@ void Ex6Run::rightAnswer(GapStep &step, bool focusInGap)
 
 void Ex6Run::wrongAnswer(GapStep &step)
 {
-    step.message = {RunMessage::Icon::Stop, tryAgainMessage(), true};
+    step.message = {MessageIcon::Stop, tryAgainMessage(), true};
 }
 
 } // namespace virbo

@@ -40,7 +40,7 @@ public:
     // The focus catcher passes the focus on to the lowest open gap while any is left.
     std::optional<int> catcherGotFocus() const;
     // F1 in a gap: the expected form, during a run only.
-    std::optional<RunMessage> showForm() const;
+    std::optional<Message> showForm() const;
     // Solution, during a run only: the current gap's answer, and the focus back to the gap
     // if it is open.
     GapStep solution() const;

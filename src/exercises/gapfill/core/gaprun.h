@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/messageicon.h"
+#include "core/message.h"
 
 #include <QList>
 #include <QString>
@@ -8,15 +8,6 @@
 #include <optional>
 
 namespace virbo {
-
-// A message box a step of a run asks for, titled msgTitle; the beep comes first.
-struct RunMessage
-{
-    using Icon = MessageIcon;
-    Icon icon;
-    QString text;
-    bool beep = false;
-};
 
 // What one step of a gap text leaves for its window to show, in this order: the gaps' texts
 // and looks, the message, the buttons, then the focus.
@@ -38,7 +29,7 @@ struct GapStep
     std::optional<int> wording;
     // A right answer has locked this gap.
     std::optional<int> locked;
-    std::optional<RunMessage> message;
+    std::optional<Message> message;
     // Start, the end of a run or a new subject: the window shows its buttons anew.
     bool buttonsChanged = false;
     Focus focus = Focus::Stays;

@@ -2,7 +2,6 @@
 
 #include "exercises/gapfill/gui/gapname.h"
 #include "exercises/gapfill/gui/gapprompts.h"
-#include "exercises/gapfill/gui/runmessage.h"
 #include "exercises/gapfill/gui/switchfield.h"
 
 #include "core/appstate.h"
@@ -13,6 +12,7 @@
 #include "gui/announcer.h"
 #include "gui/controls.h"
 #include "gui/keymapper.h"
+#include "gui/showmessage.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -66,7 +66,7 @@ constexpr int framePadding = 120;
 constexpr int pieceMargin = 90;
 } // namespace
 
-Gyx5::Gyx5(AppState &appState, Toolkit &tools, Navigator &nav)
+Gyx5::Gyx5(const AppState &appState, Toolkit &tools, Navigator &nav)
     : ExerciseWindow(appState, tools, nav, frameLayout()), run(appState.msgWrong)
 {
     buildControls();
@@ -335,7 +335,7 @@ void Gyx5::show(const GapStep &step)
     if (step.locked)
         showGap(*step.locked);
     if (step.message)
-        showRunMessage(this, toolkit, state, *step.message);
+        showMessage(this, toolkit, state, *step.message);
     if (step.buttonsChanged)
         showButtons();
     if (step.focus == GapStep::Focus::Gap) {

@@ -27,7 +27,7 @@ public:
     using FrameLines = std::array<QFrame *, 4>; // top, right, bottom, left
     using RowPlaces = std::array<QRect, 35>;    // in the order of ex5Layout
 
-    Gyx5(AppState &state, Toolkit &toolkit, Navigator &navigator);
+    Gyx5(const AppState &state, Toolkit &toolkit, Navigator &navigator);
     // The run the window shows, for checks from outside.
     const Ex5Run &ex5Run() const { return run; }
 

@@ -2,7 +2,6 @@
 
 #include "exercises/gapfill/gui/gapname.h"
 #include "exercises/gapfill/gui/gapprompts.h"
-#include "exercises/gapfill/gui/runmessage.h"
 
 #include "core/appstate.h"
 #include "core/checked.h"
@@ -11,6 +10,7 @@
 #include "gui/announcer.h"
 #include "gui/controls.h"
 #include "gui/keymapper.h"
+#include "gui/showmessage.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -71,7 +71,7 @@ void setFieldColours(QLineEdit *field, const QColor &background)
 }
 } // namespace
 
-Gyx6::Gyx6(AppState &appState, Toolkit &tools, Navigator &nav)
+Gyx6::Gyx6(const AppState &appState, Toolkit &tools, Navigator &nav)
     : ExerciseWindow(appState, tools, nav, frameLayout())
 {
     buildExercise();
@@ -184,9 +184,9 @@ bool Gyx6::controlEvent(QWidget *control, QEvent *event)
             // Outside a run the key goes on to the gap.
             bool shown = false;
             guarded([&] {
-                if (const std::optional<RunMessage> form = run.showForm()) {
+                if (const std::optional<Message> form = run.showForm()) {
                     shown = true;
-                    showRunMessage(this, toolkit, state, *form);
+                    showMessage(this, toolkit, state, *form);
                 }
             });
             return shown;
@@ -292,7 +292,7 @@ void Gyx6::show(const GapStep &step)
         gap->setEnabled(false);
     }
     if (step.message)
-        showRunMessage(this, toolkit, state, *step.message);
+        showMessage(this, toolkit, state, *step.message);
     if (step.buttonsChanged) {
         startButton_->setEnabled(!run.running());
         startButton_->setText(run.hasEnded() ? restartCaption : QStringLiteral("&Start"));

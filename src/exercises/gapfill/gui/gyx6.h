@@ -24,7 +24,7 @@ public:
     using Gaps = std::array<QLineEdit *, ex6GapCount>;
     using Pieces = std::array<QLineEdit *, ex6PieceCount>;
 
-    Gyx6(AppState &state, Toolkit &toolkit, Navigator &navigator);
+    Gyx6(const AppState &state, Toolkit &toolkit, Navigator &navigator);
     // The run the window shows, for checks from outside.
     const Ex6Run &ex6Run() const { return run; }
 
