@@ -1,6 +1,6 @@
 // How long checking an answer takes in each exercise, from Enter to the verdict, offscreen:
 // a right answer, a wrong one, and a pasted megabyte. Prints one table with the targets.
-#include "exercises/ex1/gui/gyx1.h"
+#include "exercises/ex1/gui/ex1window.h"
 #include "gui/exercisewindow.h"
 #include "support/learner.h"
 #include "support/testapp.h"
@@ -65,7 +65,7 @@ public:
         if (!answer || !field)
             return std::nullopt;
         const QString text = typed.isEmpty() ? *answer : typed;
-        if (auto *one = qobject_cast<Gyx1 *>(window))
+        if (auto *one = qobject_cast<Ex1Window *>(window))
             one->endingField()->clear();
         field->setText(text);
         QElapsedTimer clock;

@@ -1,6 +1,6 @@
 // How long a key typed into the drill window's transcript takes once a single 1 MB line has
 // been pasted there, offscreen: from the key press until the window has been repainted.
-#include "exercises/drill/gui/gyx2.h"
+#include "exercises/drill/gui/drillwindow.h"
 #include "support/learner.h"
 #include "support/testapp.h"
 
@@ -45,7 +45,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     initTestFonts();
     TestApp app;
-    auto *window = app.open<Gyx2>(2);
+    auto *window = app.open<DrillWindow>(2);
     if (!window || !QTest::qWaitForWindowActive(window)) {
         std::printf("the drill window did not open\n");
         return 1;

@@ -1,15 +1,15 @@
 #include "shell.h"
 
-#include "alap.h"
+#include "aboutbox.h"
+#include "backgroundwindow.h"
 #include "core/appstate.h"
-#include "exercises/drill/gui/gyx2.h"
-#include "exercises/ex1/gui/gyx1.h"
-#include "exercises/gapfill/gui/gyx5.h"
-#include "exercises/gapfill/gui/gyx6.h"
+#include "exercises/drill/gui/drillwindow.h"
+#include "exercises/ex1/gui/ex1window.h"
+#include "exercises/gapfill/gui/ex5window.h"
+#include "exercises/gapfill/gui/ex6window.h"
 #include "gui/inbrowser.h"
-#include "hatter.h"
+#include "menuwindow.h"
 #include "quitprogram.h"
-#include "sobre.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -41,7 +41,7 @@ Shell::Shell(const AppState &appState, Toolkit &tools)
 
 Shell::~Shell()
 {
-    for (QWidget *window : {alap.data(), sobre.data(), exercise.data()})
+    for (QWidget *window : {menuWindow.data(), aboutBox.data(), exercise.data()})
         delete window;
 }
 
@@ -54,14 +54,14 @@ QWidget *ifOpen(QWidget *window)
 }
 } // namespace
 
-Alap *Shell::menu() const
+MenuWindow *Shell::menu() const
 {
-    return static_cast<Alap *>(ifOpen(alap));
+    return static_cast<MenuWindow *>(ifOpen(menuWindow));
 }
 
-Sobre *Shell::about() const
+AboutBox *Shell::about() const
 {
-    return static_cast<Sobre *>(ifOpen(sobre));
+    return static_cast<AboutBox *>(ifOpen(aboutBox));
 }
 
 QWidget *Shell::exerciseWindow() const
@@ -72,13 +72,13 @@ QWidget *Shell::exerciseWindow() const
 void Shell::openMenu()
 {
     if (!menu()) {
-        if (onlyParentsStack() && !(hatter && hatter->isVisible()))
+        if (onlyParentsStack() && !(backgroundWindow && backgroundWindow->isVisible()))
             showBackground();
-        alap = new Alap(state, toolkit, *this);
-        showAboveBackground(alap);
+        menuWindow = new MenuWindow(state, toolkit, *this);
+        showAboveBackground(menuWindow);
     }
-    alap->raise();
-    alap->activateWindow();
+    menuWindow->raise();
+    menuWindow->activateWindow();
 }
 
 void Shell::showBackground()
@@ -87,37 +87,37 @@ void Shell::showBackground()
     // front at a click and hide them.
     if (ended || inBrowser())
         return;
-    if (!hatter)
-        hatter = std::make_unique<Hatter>();
-    hatter->showMaximized();
-    hatter->lower();
+    if (!backgroundWindow)
+        backgroundWindow = std::make_unique<BackgroundWindow>();
+    backgroundWindow->showMaximized();
+    backgroundWindow->lower();
 }
 
 void Shell::openAbout()
 {
     if (!about()) {
-        sobre = new Sobre(toolkit);
-        showAboveBackground(sobre);
+        aboutBox = new AboutBox(toolkit);
+        showAboveBackground(aboutBox);
         if (inBrowser())
-            aboutAbove.keep(sobre);
+            aboutAbove.keep(aboutBox);
     }
-    sobre->raise();
-    sobre->activateWindow();
+    aboutBox->raise();
+    aboutBox->activateWindow();
 }
 
 QWidget *Shell::createExercise(int number)
 {
     switch (number) {
     case 1:
-        return new Gyx1(state, toolkit, *this);
+        return new Ex1Window(state, toolkit, *this);
     case 2:
     case 3:
     case 4:
-        return new Gyx2(number, state, toolkit, *this);
+        return new DrillWindow(number, state, toolkit, *this);
     case 5:
-        return new Gyx5(state, toolkit, *this);
+        return new Ex5Window(state, toolkit, *this);
     case 6:
-        return new Gyx6(state, toolkit, *this);
+        return new Ex6Window(state, toolkit, *this);
     default:
         return nullptr;
     }
@@ -146,19 +146,19 @@ void Shell::backToMenu(QWidget *from)
 void Shell::endProgram()
 {
     ended = true;
-    if (hatter)
-        hatter->close();
-    for (QWidget *window : {alap.data(), sobre.data(), exercise.data()})
+    if (backgroundWindow)
+        backgroundWindow->close();
+    for (QWidget *window : {menuWindow.data(), aboutBox.data(), exercise.data()})
         release(window);
     quitProgram();
 }
 
 void Shell::showAboveBackground(QWidget *window)
 {
-    const bool aboveBackground = hatter && hatter->isVisible();
+    const bool aboveBackground = backgroundWindow && backgroundWindow->isVisible();
     if (aboveBackground) {
         window->winId();
-        window->windowHandle()->setTransientParent(hatter->windowHandle());
+        window->windowHandle()->setTransientParent(backgroundWindow->windowHandle());
     }
     // Not show(): in a web page that makes every plain window fill the page. Elsewhere the
     // two are the same.
@@ -166,7 +166,7 @@ void Shell::showAboveBackground(QWidget *window)
 #if QT_CONFIG(xcb)
     // Qt writes the relation on X only for dialogs and the like, not for plain windows.
     if (aboveBackground)
-        setX11TransientFor(*window, *hatter);
+        setX11TransientFor(*window, *backgroundWindow);
 #endif
     screenKeeper.watch(*window);
 }
@@ -176,7 +176,7 @@ void Shell::release(QWidget *window)
     if (!window)
         return;
     // Forget it at once: a closed window is deleted later, and must not be taken for open.
-    for (QPointer<QWidget> *slot : {&alap, &sobre, &exercise})
+    for (QPointer<QWidget> *slot : {&menuWindow, &aboutBox, &exercise})
         if (*slot == window)
             *slot = nullptr;
     window->close();

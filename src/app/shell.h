@@ -17,9 +17,9 @@
 
 namespace virbo {
 
-class Alap;
-class Hatter;
-class Sobre;
+class MenuWindow;
+class BackgroundWindow;
+class AboutBox;
 class Toolkit;
 struct AppState;
 
@@ -41,9 +41,9 @@ public:
     void backToMenu(QWidget *from) override;
     void endProgram() override;
 
-    Hatter *background() const { return hatter.get(); }
-    Alap *menu() const;
-    Sobre *about() const;
+    BackgroundWindow *background() const { return backgroundWindow.get(); }
+    MenuWindow *menu() const;
+    AboutBox *about() const;
     QWidget *exerciseWindow() const;
     bool hasEnded() const { return ended; }
 
@@ -56,9 +56,9 @@ private:
 
     const AppState &state;
     Toolkit &toolkit;
-    std::unique_ptr<Hatter> hatter;
-    QPointer<QWidget> alap;
-    QPointer<QWidget> sobre;
+    std::unique_ptr<BackgroundWindow> backgroundWindow;
+    QPointer<QWidget> menuWindow;
+    QPointer<QWidget> aboutBox;
     QPointer<QWidget> exercise;
     bool ended = false;
     // In a web page, where a click raises any window, the About box stays in front.

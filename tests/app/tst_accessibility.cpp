@@ -1,9 +1,9 @@
-#include "app/alap.h"
-#include "app/sobre.h"
-#include "exercises/drill/gui/gyx2.h"
-#include "exercises/ex1/gui/gyx1.h"
-#include "exercises/gapfill/gui/gyx5.h"
-#include "exercises/gapfill/gui/gyx6.h"
+#include "app/aboutbox.h"
+#include "app/menuwindow.h"
+#include "exercises/drill/gui/drillwindow.h"
+#include "exercises/ex1/gui/ex1window.h"
+#include "exercises/gapfill/gui/ex5window.h"
+#include "exercises/gapfill/gui/ex6window.h"
 #include "gui/announcer.h"
 #include "gui/picture.h"
 #include "support/learner.h"
@@ -78,9 +78,9 @@ QString announced(QWidget *window)
 // The controls on show that hold the item of the field on show, as the learner sees them.
 QList<QWidget *> itemControls(QWidget *window)
 {
-    if (auto *one = qobject_cast<Gyx1 *>(window))
+    if (auto *one = qobject_cast<Ex1Window *>(window))
         return {one->baseWordField()};
-    auto *drill = qobject_cast<Gyx2 *>(window);
+    auto *drill = qobject_cast<DrillWindow *>(window);
     if (!drill)
         return {};
     QList<QWidget *> shown;
@@ -222,7 +222,7 @@ void TestAccessibility::answerFieldSaysItsItem()
         field = answerFieldOf(window);
         field->setFocus();
         // Exercise 1 judges base word and ending as one word, which may change the base.
-        if (auto *one = qobject_cast<Gyx1 *>(window))
+        if (auto *one = qobject_cast<Ex1Window *>(window))
             one->baseWordField()->setText(answer);
         field->setText(exercise == 1 ? QString() : answer);
         QTest::keyClick(field, Qt::Key_Return);
@@ -249,7 +249,7 @@ void TestAccessibility::gapsSayTheirSurroundings()
     QWidget *window = app.openWindow(exercise);
     QList<QLineEdit *> gaps;
     QList<QLineEdit *> pieces;
-    if (auto *five = qobject_cast<Gyx5 *>(window)) {
+    if (auto *five = qobject_cast<Ex5Window *>(window)) {
         gaps = {five->gaps().begin(), five->gaps().end()};
         pieces = {five->pieces().begin(), five->pieces().end()};
         if (!subject.isEmpty()) {
@@ -257,7 +257,7 @@ void TestAccessibility::gapsSayTheirSurroundings()
             emit five->subjectList()->activated(five->subjectList()->currentIndex());
             QCOMPARE(five->ex5Run().subjectNo(), subjectNo);
         }
-    } else if (auto *six = qobject_cast<Gyx6 *>(window)) {
+    } else if (auto *six = qobject_cast<Ex6Window *>(window)) {
         gaps = {six->gaps().begin(), six->gaps().end()};
         pieces = {six->pieces().begin(), six->pieces().end()};
     }
@@ -297,7 +297,7 @@ void TestAccessibility::correctedAnswerAnnounced()
     QFETCH(QString, typed);
     QFETCH(QString, heard);
     TestApp app;
-    auto *window = qobject_cast<Gyx2 *>(app.openWithRun(2));
+    auto *window = qobject_cast<DrillWindow *>(app.openWithRun(2));
     QVERIFY(window);
     const QString question = accessibleDescription(window->answerLine());
     window->answerLine()->setText(typed);
@@ -311,7 +311,7 @@ void TestAccessibility::correctedAnswerAnnounced()
 void TestAccessibility::menuButtonsSayTheirInstructions()
 {
     TestApp app;
-    auto *menu = qobject_cast<Alap *>(app.openWindow(0));
+    auto *menu = qobject_cast<MenuWindow *>(app.openWindow(0));
     QVERIFY(menu);
     QCOMPARE(accessibleDescription(menu), QStringLiteral("Choose an exercise and click the icon"));
     const QList<QLabel *> labels = menu->findChildren<QLabel *>();

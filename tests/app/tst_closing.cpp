@@ -1,7 +1,7 @@
-#include "app/alap.h"
-#include "app/hatter.h"
-#include "app/sobre.h"
-#include "exercises/drill/gui/gyx2.h"
+#include "app/aboutbox.h"
+#include "app/backgroundwindow.h"
+#include "app/menuwindow.h"
+#include "exercises/drill/gui/drillwindow.h"
 #include "gui/exercisewindow.h"
 #include "support/testapp.h"
 
@@ -136,12 +136,12 @@ void TestClosing::enterPressesFocusedButton()
     QTest::keyClick(button, Qt::Key_Return);
     QVERIFY(!app.shell.menu());
     QVERIFY(app.shell.exerciseWindow());
-    const auto *drill = qobject_cast<Gyx2 *>(app.shell.exerciseWindow());
+    const auto *drill = qobject_cast<DrillWindow *>(app.shell.exerciseWindow());
     QCOMPARE(drill ? drill->drillRun().exerciseMode() : 0,
              exercise >= 2 && exercise <= 4 ? exercise : 0);
 
     app.shell.openAbout();
-    QPointer<Sobre> about = app.shell.about();
+    QPointer<AboutBox> about = app.shell.about();
     about->okButton()->setFocus();
     QTest::keyClick(about->okButton(), Qt::Key_Enter);
     QVERIFY(!about || !about->isVisible());

@@ -1,14 +1,14 @@
-#include "app/alap.h"
-#include "app/sobre.h"
+#include "app/aboutbox.h"
+#include "app/menuwindow.h"
 #include "core/keymap.h"
 #include "core/normalise.h"
 #include "exercises/drill/core/ex3material.h"
-#include "exercises/drill/gui/gyx2.h"
-#include "exercises/ex1/gui/gyx1.h"
+#include "exercises/drill/gui/drillwindow.h"
+#include "exercises/ex1/gui/ex1window.h"
 #include "exercises/gapfill/core/ex5material.h"
 #include "exercises/gapfill/core/ex6material.h"
-#include "exercises/gapfill/gui/gyx5.h"
-#include "exercises/gapfill/gui/gyx6.h"
+#include "exercises/gapfill/gui/ex5window.h"
+#include "exercises/gapfill/gui/ex6window.h"
 #include "support/learner.h"
 #include "support/testapp.h"
 
@@ -66,7 +66,7 @@ std::optional<quint64> decimal(const QByteArray &text, quint64 most)
 
 // The line a right answer to the item on show adds to the transcript; none when nothing
 // could be judged.
-std::optional<QString> lineOnShow(const Gyx2 &window)
+std::optional<QString> lineOnShow(const DrillWindow &window)
 {
     const DrillRun &run = window.drillRun();
     try {
@@ -121,8 +121,8 @@ private:
     static QString recordOf(const QWidget *window);
     void check();
     void checkEnd();
-    void checkGyx1(const Gyx1 &window);
-    void checkGyx2(const Gyx2 &window);
+    void checkEx1Window(const Ex1Window &window);
+    void checkDrillWindow(const DrillWindow &window);
     // Closed gaps hold right answers and are as many as the run counts; `byLock`: a gap
     // closes read-only, else disabled.
     void checkGapText(const QWidget &window, const QPushButton *start,
@@ -213,7 +213,7 @@ void Monkey::act(QWidget *window)
     if (!focus || focus->window() != window)
         focus = window;
     // The transcript can be typed into, but what is typed there is no answer.
-    const auto *drill = qobject_cast<Gyx2 *>(window);
+    const auto *drill = qobject_cast<DrillWindow *>(window);
     const bool intoTranscript = drill && focus == drill->transcript();
 
     switch (pick(11)) {
@@ -314,7 +314,7 @@ void Monkey::answerRight(QWidget *window)
     if (answer.isEmpty() || !field || field->window() != window)
         return;
     lastAction = QStringLiteral("answer \"%1\" in %2").arg(answer, field->objectName());
-    if (auto *gyx1 = qobject_cast<Gyx1 *>(window))
+    if (auto *gyx1 = qobject_cast<Ex1Window *>(window))
         gyx1->endingField()->clear();
     const QString recordBefore = recordOf(window);
     const qsizetype eventsBefore = app->toolkit.events.size();
@@ -340,22 +340,22 @@ bool Monkey::accepted(QWidget *window, QLineEdit *field, const QString &answer,
             return false;
     }
     const QString after = recordOf(window);
-    if (dynamic_cast<Gyx1 *>(window))
+    if (dynamic_cast<Ex1Window *>(window))
         return after == recordBefore + answer + QStringLiteral("; ") ||
                buttonCaptioned(window, QStringLiteral("Restart"));
-    if (dynamic_cast<Gyx2 *>(window))
+    if (dynamic_cast<DrillWindow *>(window))
         return (after.startsWith(recordBefore) && after.size() > recordBefore.size()) ||
                buttonCaptioned(window, QStringLiteral("Restart"));
-    if (dynamic_cast<Gyx5 *>(window))
+    if (dynamic_cast<Ex5Window *>(window))
         return field->isReadOnly();
     return !field->isEnabled();
 }
 
 QString Monkey::recordOf(const QWidget *window)
 {
-    if (const auto *gyx1 = qobject_cast<const Gyx1 *>(window))
+    if (const auto *gyx1 = qobject_cast<const Ex1Window *>(window))
         return gyx1->transcript()->toPlainText();
-    if (const auto *gyx2 = qobject_cast<const Gyx2 *>(window))
+    if (const auto *gyx2 = qobject_cast<const DrillWindow *>(window))
         return gyx2->transcript()->toPlainText();
     return QString();
 }
@@ -367,7 +367,7 @@ void Monkey::step()
     QWidget *window = pickWindow();
     if (!window)
         return;
-    const auto *drill = dynamic_cast<Gyx2 *>(app->shell.exerciseWindow());
+    const auto *drill = dynamic_cast<DrillWindow *>(app->shell.exerciseWindow());
     lineBefore = drill ? lineOnShow(*drill) : std::nullopt;
     act(window);
     // What an event loop does between the learner's actions; painting every few steps is
@@ -401,11 +401,11 @@ void Monkey::check()
         closedGaps.clear();
         started = false;
     }
-    if (auto *gyx1 = dynamic_cast<Gyx1 *>(window))
-        checkGyx1(*gyx1);
-    else if (auto *gyx2 = dynamic_cast<Gyx2 *>(window))
-        checkGyx2(*gyx2);
-    else if (auto *gyx5 = dynamic_cast<Gyx5 *>(window)) {
+    if (auto *gyx1 = dynamic_cast<Ex1Window *>(window))
+        checkEx1Window(*gyx1);
+    else if (auto *gyx2 = dynamic_cast<DrillWindow *>(window))
+        checkDrillWindow(*gyx2);
+    else if (auto *gyx5 = dynamic_cast<Ex5Window *>(window)) {
         std::array<Ex5GapTexts, ex5SubjectCount> bySubject;
         ige3lista(bySubject[0]);
         ige1lista(bySubject[1]);
@@ -415,7 +415,7 @@ void Monkey::check()
                      run.doneCount(), [&](int gap, const QString &text) {
                          return text == bySubject.at(run.subjectNo()).at(gap);
                      });
-    } else if (auto *gyx6 = dynamic_cast<Gyx6 *>(window)) {
+    } else if (auto *gyx6 = dynamic_cast<Ex6Window *>(window)) {
         Ex6GapTexts answers;
         AnswerList(answers);
         checkGapText(*gyx6, gyx6->startButton(), {gyx6->gaps().begin(), gyx6->gaps().end()}, false,
@@ -424,7 +424,7 @@ void Monkey::check()
     }
 }
 
-void Monkey::checkGyx1(const Gyx1 &window)
+void Monkey::checkEx1Window(const Ex1Window &window)
 {
     const Ex1Run &run = window.ex1Run();
     if (run.doneCount() < 0 || run.doneCount() >= ex1ItemCount || run.itemIndex() < 0 ||
@@ -449,7 +449,7 @@ void Monkey::checkGyx1(const Gyx1 &window)
     record = log;
 }
 
-void Monkey::checkGyx2(const Gyx2 &window)
+void Monkey::checkDrillWindow(const DrillWindow &window)
 {
     const DrillRun &run = window.drillRun();
     if (run.doneCount() < 0 || run.doneCount() > run.itemCount() ||

@@ -1,7 +1,7 @@
-#include "app/alap.h"
-#include "app/hatter.h"
-#include "app/sobre.h"
-#include "exercises/drill/gui/gyx2.h"
+#include "app/aboutbox.h"
+#include "app/backgroundwindow.h"
+#include "app/menuwindow.h"
+#include "exercises/drill/gui/drillwindow.h"
 #include "gui/exercisewindow.h"
 #include "support/testapp.h"
 
@@ -34,7 +34,7 @@ void TestShell::startUp()
     QTRY_VERIFY(shell.background() && shell.background()->isVisible());
     QVERIFY(shell.background()->isMaximized());
     QCOMPARE(shell.background()->windowTitle(), QStringLiteral("   V I R B O  !"));
-    Alap *menu = shell.menu();
+    MenuWindow *menu = shell.menu();
     QVERIFY(menu && menu->isVisible());
     QCOMPARE(state.msgTitle, QStringLiteral("  Virbo! 14. lecke"));
     QCOMPARE(menu->windowTitle(), state.msgTitle);
@@ -86,9 +86,9 @@ void TestShell::menuButtons()
     TestApp app;
     Shell &shell = app.shell;
     shell.start();
-    QPointer<Alap> menu = shell.menu();
+    QPointer<MenuWindow> menu = shell.menu();
     QTest::mouseClick(menu->exerciseButton(button), Qt::LeftButton);
-    const auto *opened = qobject_cast<Gyx2 *>(shell.exerciseWindow());
+    const auto *opened = qobject_cast<DrillWindow *>(shell.exerciseWindow());
     QCOMPARE(opened ? opened->drillRun().exerciseMode() : 0, drill);
     QVERIFY(shell.exerciseWindow());
     QCOMPARE(shell.exerciseWindow()->objectName(), window);
@@ -103,7 +103,7 @@ void TestShell::aboutOutlivesTheMenu()
     auto &[state, toolkit, shell] = app;
     shell.start();
     shell.menu()->aboutAction()->trigger();
-    QPointer<Sobre> about = shell.about();
+    QPointer<AboutBox> about = shell.about();
     QVERIFY(about && about->isVisible());
     shell.menu()->aboutAction()->trigger();
     QCOMPARE(shell.about(), about.data());
@@ -122,8 +122,8 @@ void TestShell::endClosesEverything()
     shell.start();
     QTRY_VERIFY(shell.background());
     shell.menu()->aboutAction()->trigger();
-    QPointer<Alap> menu = shell.menu();
-    QPointer<Sobre> about = shell.about();
+    QPointer<MenuWindow> menu = shell.menu();
+    QPointer<AboutBox> about = shell.about();
     QTest::mouseClick(menu->endButton(), Qt::LeftButton);
     QVERIFY(shell.hasEnded());
     QVERIFY(!shell.background()->isVisible());

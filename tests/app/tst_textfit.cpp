@@ -1,5 +1,5 @@
-#include "app/alap.h"
-#include "app/sobre.h"
+#include "app/aboutbox.h"
+#include "app/menuwindow.h"
 #include "support/testapp.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/alap.h"
+#include "app/menuwindow.h"
 #include "app/shell.h"
 #include "core/appstate.h"
 #include "gui/exercisewindow.h"

@@ -11,7 +11,7 @@ a text is dragged onto its transcript, so that the wait for its answer runs out,
 once the next drag, beside the transcript, has told it where it is. It then answers both at
 once, the first drag's "yes" before the second's "no"; the second drag must take its own
 answer, not drop, and the program must print nothing (a drop there made Qt print
-"virbo::Gyx2(...) : No drag target set.").
+"virbo::DrillWindow(...) : No drag target set.").
 """
 
 import os

@@ -1,4 +1,4 @@
-#include "app/sobre.h"
+#include "app/aboutbox.h"
 #include "gui/artwork.h"
 #include "gui/bakedartwork.h"
 #include "gui/bakedicon.h"
@@ -232,7 +232,7 @@ void TestBakedArtwork::shownPicturesBaked()
         if (picture->isVisibleTo(shown) || sharesPlace)
             check(picture);
     }
-    if (auto *about = qobject_cast<Sobre *>(shown)) {
+    if (auto *about = qobject_cast<AboutBox *>(shown)) {
         about->timer()->setInterval(1);
         for (int frame = 1; frame < 3; ++frame) {
             const QString before = about->logo()->artworkName();

@@ -1,7 +1,7 @@
-#include "app/alap.h"
+#include "app/menuwindow.h"
 #include "core/keymap.h"
-#include "exercises/drill/gui/gyx2.h"
-#include "exercises/gapfill/gui/gyx5.h"
+#include "exercises/drill/gui/drillwindow.h"
+#include "exercises/gapfill/gui/ex5window.h"
 #include "gui/controls.h"
 #include "gui/exercisewindow.h"
 #include "support/testapp.h"
@@ -253,11 +253,11 @@ void TestFrame::exitEndsOrReturns()
 void TestFrame::goToFourFromFive()
 {
     TestApp app;
-    QPointer<Gyx5> five = app.open<Gyx5>(5);
+    QPointer<Ex5Window> five = app.open<Ex5Window>(5);
     QTest::mouseClick(five->goToButton(4), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!five);
-    auto *drill = dynamic_cast<Gyx2 *>(app.shell.exerciseWindow());
+    auto *drill = dynamic_cast<DrillWindow *>(app.shell.exerciseWindow());
     QVERIFY(drill);
     QCOMPARE(drill->drillRun().exerciseMode(), 4);
     QVERIFY(drill->windowTitle().endsWith(QStringLiteral(": 4")));

@@ -1,7 +1,7 @@
 #include "testapp.h"
 
-#include "app/alap.h"
-#include "app/sobre.h"
+#include "app/aboutbox.h"
+#include "app/menuwindow.h"
 #include "gui/fonts.h"
 #include "windowroles.h"
 

@@ -148,7 +148,7 @@ def about_stays_in_front(virbo, menu):
     browser = virbo.browser
     virbo.alt("h")
     browser.key("a", "KeyA", 65, "a")
-    about = virbo.active("Sobre")
+    about = virbo.active("sobre")
     heading = virbo.control(about, "SSPanel2")
     box = (heading["x"], heading["y"], heading["x"] + heading["width"],
            heading["y"] + heading["height"])
@@ -160,8 +160,8 @@ def about_stays_in_front(virbo, menu):
     after = browser.screenshot()
     assert list(before.crop(box).getdata()) == list(after.crop(box).getdata()), \
         "the menu came in front of the About box"
-    virbo.click(virbo.button(virbo.find("Sobre"), "&OK"))
-    wait_for(lambda: not virbo.find("Sobre"), 10, "the About box to close")
+    virbo.click(virbo.button(virbo.find("sobre"), "&OK"))
+    wait_for(lambda: not virbo.find("sobre"), 10, "the About box to close")
 
 
 def check_end(virbo, _answers):

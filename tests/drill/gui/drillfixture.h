@@ -4,7 +4,7 @@
 #include "exercises/drill/core/ex2material.h"
 #include "exercises/drill/core/ex3material.h"
 #include "exercises/drill/core/ex4material.h"
-#include "exercises/drill/gui/gyx2.h"
+#include "exercises/drill/gui/drillwindow.h"
 #include "gui/picture.h"
 #include "support/driver.h"
 #include "support/learner.h"
@@ -27,7 +27,7 @@ inline const QString vegeEnd = QStringLiteral(
 // to recognise the item on show and know its answer.
 struct Drill
 {
-    explicit Drill(int exercise) : window(app.open<Gyx2>(exercise))
+    explicit Drill(int exercise) : window(app.open<DrillWindow>(exercise))
     {
         kerdlista(questions);
         kulcslista(answers);
@@ -146,7 +146,7 @@ struct Drill
     }
 
     TestApp app;
-    Gyx2 *window;
+    DrillWindow *window;
     QList<QString> questions, answers, directSentences, reportedSentences;
     QList<QString> gapBefore, gapAfter, verbs, plusGapBefore, plusGapAfter;
 };

@@ -136,7 +136,7 @@ void TestEx5Run::answerForms_data()
     QTest::addColumn<int>("gap");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
-    QTest::addColumn<QString>("shown"); // what sp leaves in the gap
+    QTest::addColumn<QString>("shown"); // what the squeeze leaves in the gap
     for (int subject : {0, 1, 2})
         QTest::addRow("gap 1 left at iszik, subject %d", subject)
             << subject << 1 << "iszik" << false << "iszik";

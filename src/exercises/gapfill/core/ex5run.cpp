@@ -48,7 +48,7 @@ void Ex5Run::gapGotFocus(int gap)
 GapStep Ex5Run::check(const QString &typed)
 {
     GapStep step;
-    step.squeezed = {currentGap(), sp(typed)};
+    step.squeezed = {currentGap(), squeezeSpaces(prepareAnswer(typed))};
     if (gapLocked(currentGap()))
         dodo(step);
     else if (answerMatches(step.squeezed->text, expectedAnswer()))
@@ -73,11 +73,6 @@ const QString &Ex5Run::expectedAnswer() const
     const std::array<const Ex5GapTexts *, ex5SubjectCount> answers{&ex5AnswersThey, &ex5AnswersWe,
                                                                    &ex5AnswersYou};
     return checkedAt(*checkedAt(answers, subjectNo_), currentGap());
-}
-
-QString Ex5Run::sp(const QString &typed)
-{
-    return squeezeSpaces(prepareAnswer(typed));
 }
 
 void Ex5Run::Oke(GapStep &step)

@@ -28,9 +28,9 @@ public:
     GapStep start();
     // A gap takes the focus, a locked one too: it is the current gap from now on.
     void gapGotFocus(int gap);
-    // Next, also Enter, on the text the current gap holds: sp, whose text the gap shows from
-    // then on, then dodo on a locked gap, else Oke when the trimmed text is the subject's
-    // answer, Hiba when it is not.
+    // Next, also Enter, on the text the current gap holds: the text prepared and its runs of
+    // spaces squeezed to one, which the gap shows from then on; then dodo on a locked gap,
+    // else Oke when the trimmed text is the subject's answer, Hiba when it is not.
     GapStep check(const QString &typed);
     // Solution: the answer of the current gap while it is open; nothing on a locked one.
     GapStep showSolution() const;
@@ -38,8 +38,6 @@ public:
     const QString &expectedAnswer() const;
 
 private:
-    // sp: the typed text prepared (prepareAnswer), then every run of spaces squeezed to one.
-    static QString sp(const QString &typed);
     // Oke: a right answer locks the gap; the last one ends the run.
     void Oke(GapStep &step);
     // Hiba: a wrong answer is refused, and the gap keeps the focus.

@@ -21,7 +21,7 @@ struct GapStep
         QString text;
     };
 
-    // sp: what the judged gap shows from now on.
+    // What the judged gap shows from now on: its text with the runs of spaces squeezed.
     std::optional<GapText> squeezed;
     // Start: every gap is open again and shows these texts.
     std::optional<QList<QString>> reopened;

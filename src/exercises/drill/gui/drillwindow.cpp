@@ -1,4 +1,4 @@
-#include "gyx2.h"
+#include "drillwindow.h"
 
 #include "exercises/drill/core/ex3material.h"
 #include "exercises/drill/gui/transcript.h"
@@ -73,7 +73,7 @@ void setFieldText(QLineEdit &field, const std::optional<QString> &text)
 }
 } // namespace
 
-Gyx2::Gyx2(int exercise, const AppState &appState, Toolkit &tools, Navigator &nav)
+DrillWindow::DrillWindow(int exercise, const AppState &appState, Toolkit &tools, Navigator &nav)
     : ExerciseWindow(appState, tools, nav, frameLayout()), run(exercise, tools, appState)
 {
     buildArea();
@@ -81,7 +81,7 @@ Gyx2::Gyx2(int exercise, const AppState &appState, Toolkit &tools, Navigator &na
     finishLoad(captionSuffix(exercise));
 }
 
-void Gyx2::buildArea()
+void DrillWindow::buildArea()
 {
     const QFont sans975 = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
     const QFont sans12 = layoutFont(QStringLiteral("MS Sans Serif"), 12);
@@ -180,17 +180,17 @@ void Gyx2::buildArea()
             [this] { guarded([&] { transcript_->moveCursor(QTextCursor::End); }); });
 }
 
-QWidget *Gyx2::answerField()
+QWidget *DrillWindow::answerField()
 {
     return answerFieldOf(run.view());
 }
 
-QLineEdit *Gyx2::answerFieldOf(const DrillRun::View &view) const
+QLineEdit *DrillWindow::answerFieldOf(const DrillRun::View &view) const
 {
     return view.verbFields ? verbField_ : answerLine_;
 }
 
-void Gyx2::goTo(int exercise)
+void DrillWindow::goTo(int exercise)
 {
     if (DrillRun::runsHere(exercise))
         showStep(run.goToExercise(exercise));
@@ -198,7 +198,7 @@ void Gyx2::goTo(int exercise)
         ExerciseWindow::goTo(exercise);
 }
 
-void Gyx2::showStep(const DrillRun::Step &step)
+void DrillWindow::showStep(const DrillRun::Step &step)
 {
     const DrillRun::View &view = step.view;
     for (const DrillRun::Reminder &reminder : step.reminders) {
@@ -249,7 +249,7 @@ void Gyx2::showStep(const DrillRun::Step &step)
     }
 }
 
-void Gyx2::showControls(const DrillRun::View &view, bool open)
+void DrillWindow::showControls(const DrillRun::View &view, bool open)
 {
     const auto show = [open](QWidget *control, bool shown) {
         if (shown == open)
@@ -274,7 +274,7 @@ void Gyx2::showControls(const DrillRun::View &view, bool open)
         enable(goToButton(exercise), exercise != view.exercise);
 }
 
-void Gyx2::describeVerb(const DrillRun::View &view)
+void DrillWindow::describeVerb(const DrillRun::View &view)
 {
     // Only the field on show says the item; the hidden one says nothing of an old item.
     if (!view.verbFields) {
@@ -288,7 +288,7 @@ void Gyx2::describeVerb(const DrillRun::View &view)
                                     : QString()});
 }
 
-void Gyx2::describeAnswerLine(const DrillRun::View &view)
+void DrillWindow::describeAnswerLine(const DrillRun::View &view)
 {
     if (view.verbFields) {
         describeField(*answerLine_, {});
@@ -298,7 +298,7 @@ void Gyx2::describeAnswerLine(const DrillRun::View &view)
                                  view.bracketText});
 }
 
-void Gyx2::appendToTranscript(const QString &line)
+void DrillWindow::appendToTranscript(const QString &line)
 {
     QTextCursor end(transcript_->document());
     end.movePosition(QTextCursor::End);

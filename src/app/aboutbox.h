@@ -11,12 +11,13 @@ class Picture;
 class Toolkit;
 
 // The About box: a small animated logo, and a notepad that opens a longer message.
-class Sobre : public QWidget
+// The window `sobre` (its objectName).
+class AboutBox : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Sobre(Toolkit &toolkit);
+    explicit AboutBox(Toolkit &toolkit);
 
     Picture *logo() const { return image1; }
     Picture *notepad() const { return image2; }

@@ -18,7 +18,8 @@ class QLineEdit;
 namespace virbo {
 
 // The verb gap text with a chosen subject.
-class Gyx5 : public ExerciseWindow
+// The window `gyx5` (its objectName).
+class Ex5Window : public ExerciseWindow
 {
     Q_OBJECT
 public:
@@ -27,7 +28,7 @@ public:
     using FrameLines = std::array<QFrame *, 4>; // top, right, bottom, left
     using RowPlaces = std::array<QRect, 35>;    // in the order of ex5Layout
 
-    Gyx5(const AppState &state, Toolkit &toolkit, Navigator &navigator);
+    Ex5Window(const AppState &state, Toolkit &toolkit, Navigator &navigator);
     // The run the window shows, for checks from outside.
     const Ex5Run &ex5Run() const { return run; }
 

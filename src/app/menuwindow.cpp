@@ -1,4 +1,4 @@
-#include "alap.h"
+#include "menuwindow.h"
 
 #include "core/appstate.h"
 #include "core/guard.h"
@@ -53,7 +53,7 @@ const QIcon &handIcon()
 }
 } // namespace
 
-Alap::Alap(const AppState &appState, Toolkit &tools, MenuActions &actions)
+MenuWindow::MenuWindow(const AppState &appState, Toolkit &tools, MenuActions &actions)
     : state(appState), toolkit(tools), shell(actions)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -66,7 +66,7 @@ Alap::Alap(const AppState &appState, Toolkit &tools, MenuActions &actions)
     load();
 }
 
-void Alap::buildControls()
+void MenuWindow::buildControls()
 {
     auto *area = new QWidget(this);
     setFormBackground(area, QColor(0xC0, 0xC0, 0xC0));
@@ -114,12 +114,12 @@ void Alap::buildControls()
                   clientSizeFor(*area, 5985, 6915) + QSize(0, menuBar()->sizeHint().height()));
 }
 
-QPushButton *Alap::exerciseButton(int exercise) const
+QPushButton *MenuWindow::exerciseButton(int exercise) const
 {
     return exercise >= 1 && exercise <= 6 ? buttons[exercise - 1] : nullptr;
 }
 
-void Alap::load()
+void MenuWindow::load()
 {
     // The background goes up behind the menu as soon as the menu is on screen, so that the
     // menu is not kept waiting for it.

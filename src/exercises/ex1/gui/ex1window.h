@@ -12,11 +12,12 @@ namespace virbo {
 
 // The -val/-vel window: a base word and its ending, typed side by side as one word; each run
 // asks the 35 nouns once in random order and logs the right answers.
-class Gyx1 : public ExerciseWindow
+// The window `gyx1` (its objectName).
+class Ex1Window : public ExerciseWindow
 {
     Q_OBJECT
 public:
-    Gyx1(const AppState &state, Toolkit &toolkit, Navigator &navigator);
+    Ex1Window(const AppState &state, Toolkit &toolkit, Navigator &navigator);
     // The run the window shows, for checks from outside.
     const Ex1Run &ex1Run() const { return run; }
 

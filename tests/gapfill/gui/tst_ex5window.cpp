@@ -1,4 +1,4 @@
-#include "exercises/gapfill/gui/gyx5.h"
+#include "exercises/gapfill/gui/ex5window.h"
 #include "support/driver.h"
 #include "support/testapp.h"
 
@@ -25,7 +25,7 @@ struct Five
 {
     Five()
     {
-        window = app.open<Gyx5>(5);
+        window = app.open<Ex5Window>(5);
         if (!window || !QTest::qWaitForWindowActive(window))
             qFatal("the exercise-5 window did not open");
         app.toolkit.clear(); // the opening's move into the topmost band
@@ -70,7 +70,7 @@ struct Five
     }
 
     TestApp app;
-    Gyx5 *window = nullptr;
+    Ex5Window *window = nullptr;
 };
 
 bool looksOpen(const QLineEdit *gap)
@@ -86,7 +86,7 @@ bool looksLocked(const QLineEdit *gap)
 }
 } // namespace
 
-class TestGyx5 : public QObject
+class TestEx5Window : public QObject
 {
     Q_OBJECT
 private slots:
@@ -105,7 +105,7 @@ private slots:
     void subjectRowsMeasuredFromTheTexts();
 };
 
-void TestGyx5::opensReadyToStart()
+void TestEx5Window::opensReadyToStart()
 {
     Five five;
     QCOMPARE(five.focused(), five.gap(0));
@@ -140,7 +140,7 @@ void TestGyx5::opensReadyToStart()
     QCOMPARE(five.focused(), five.window->helpButton());
 }
 
-void TestGyx5::judgesAGap_data()
+void TestEx5Window::judgesAGap_data()
 {
     QTest::addColumn<int>("subject");
     QTest::addColumn<int>("gap");
@@ -156,7 +156,7 @@ void TestGyx5::judgesAGap_data()
     QTest::newRow("accented ending for mi") << 1 << 3 << "megyünk" << true << "megyünk";
 }
 
-void TestGyx5::judgesAGap()
+void TestEx5Window::judgesAGap()
 {
     QFETCH(int, subject);
     QFETCH(int, gap);
@@ -189,7 +189,7 @@ void TestGyx5::judgesAGap()
     }
 }
 
-void TestGyx5::lockedGapsAndTheFocus()
+void TestEx5Window::lockedGapsAndTheFocus()
 {
     Five five;
     click(five.startButton());
@@ -241,7 +241,7 @@ void TestGyx5::lockedGapsAndTheFocus()
     QCOMPARE(five.gap(3)->cursorPosition(), 4);
 }
 
-void TestGyx5::subjectChangeInARun()
+void TestEx5Window::subjectChangeInARun()
 {
     Five five;
     click(five.startButton());
@@ -273,7 +273,7 @@ void TestGyx5::subjectChangeInARun()
     QCOMPARE(five.focused(), five.gap(0));
 }
 
-void TestGyx5::everySubjectCompletes_data()
+void TestEx5Window::everySubjectCompletes_data()
 {
     QTest::addColumn<int>("subject");
     QTest::addColumn<QStringList>("answers");
@@ -300,7 +300,7 @@ void TestGyx5::everySubjectCompletes_data()
                         << "a számlát. Fizetsz, és majdnem kétszáz forint borravalót ad";
 }
 
-void TestGyx5::everySubjectCompletes()
+void TestEx5Window::everySubjectCompletes()
 {
     QFETCH(int, subject);
     QFETCH(QStringList, answers);
@@ -351,7 +351,7 @@ void TestGyx5::everySubjectCompletes()
     QCOMPARE(five.combo()->currentIndex(), subject);
 }
 
-void TestGyx5::tabOrder()
+void TestEx5Window::tabOrder()
 {
     Five five;
     QStringList expected;
@@ -383,7 +383,7 @@ void TestGyx5::tabOrder()
     QCOMPARE(order, expected);
 }
 
-void TestGyx5::textReadsOnUnclipped_data()
+void TestEx5Window::textReadsOnUnclipped_data()
 {
     QTest::addColumn<int>("subject"); // -1: before the first Start
     QTest::newRow("before Start") << -1;
@@ -392,7 +392,7 @@ void TestGyx5::textReadsOnUnclipped_data()
     QTest::newRow("ti") << 2;
 }
 
-void TestGyx5::textReadsOnUnclipped()
+void TestEx5Window::textReadsOnUnclipped()
 {
     QFETCH(int, subject);
     Five five;
@@ -428,7 +428,7 @@ void TestGyx5::textReadsOnUnclipped()
     }
 }
 
-void TestGyx5::subjectRowsMeasuredFromTheTexts_data()
+void TestEx5Window::subjectRowsMeasuredFromTheTexts_data()
 {
     QTest::addColumn<int>("subject");
     QTest::newRow("Miklósék") << 0;
@@ -436,11 +436,11 @@ void TestGyx5::subjectRowsMeasuredFromTheTexts_data()
     QTest::newRow("ti") << 2;
 }
 
-void TestGyx5::subjectRowsMeasuredFromTheTexts()
+void TestEx5Window::subjectRowsMeasuredFromTheTexts()
 {
     QFETCH(int, subject);
     Five five;
-    const Gyx5::RowPlaces fromTexts = five.window->subjectPlaces(subject);
+    const Ex5Window::RowPlaces fromTexts = five.window->subjectPlaces(subject);
     // The same places as measured in the fields holding the subject's texts, the other
     // pieces empty.
     for (QLineEdit *piece : five.window->pieces())
@@ -448,7 +448,7 @@ void TestGyx5::subjectRowsMeasuredFromTheTexts()
             piece->clear();
     for (const Ex5SubjectText &row : ex5SubjectTexts)
         five.piece(row.piece)->setText(QString::fromUtf8(row.bySubject.at(subject)));
-    const Gyx5::RowPlaces fromFields = Gyx5::placeRows([&](int n) {
+    const Ex5Window::RowPlaces fromFields = Ex5Window::placeRows([&](int n) {
         const QLineEdit *piece = five.piece(n);
         return QFontMetrics(piece->font()).horizontalAdvance(piece->text());
     });
@@ -459,5 +459,5 @@ void TestGyx5::subjectRowsMeasuredFromTheTexts()
         QVERIFY(place.right() < five.frameLine(2)->geometry().left());
 }
 
-QTEST_MAIN(TestGyx5)
-#include "tst_gyx5.moc"
+QTEST_MAIN(TestEx5Window)
+#include "tst_ex5window.moc"

@@ -1,6 +1,6 @@
 #include "drillfixture.h"
 
-#include "exercises/gapfill/gui/gyx5.h"
+#include "exercises/gapfill/gui/ex5window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,7 +26,7 @@ bool shown(const QWidget *widget)
 }
 } // namespace
 
-class TestGyx2 : public QObject
+class TestDrillWindow : public QObject
 {
     Q_OBJECT
 private slots:
@@ -52,7 +52,7 @@ private slots:
     void badExerciseMode();
 };
 
-void TestGyx2::layoutAtOpening_data()
+void TestDrillWindow::layoutAtOpening_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QString>("instruction");
@@ -61,7 +61,7 @@ void TestGyx2::layoutAtOpening_data()
     QTest::newRow("4") << 4 << opening4;
 }
 
-void TestGyx2::layoutAtOpening()
+void TestDrillWindow::layoutAtOpening()
 {
     QFETCH(int, exercise);
     QFETCH(QString, instruction);
@@ -84,7 +84,7 @@ void TestGyx2::layoutAtOpening()
     QVERIFY(!drill.transcript()->isReadOnly());
 }
 
-void TestGyx2::changeInPlace_data()
+void TestDrillWindow::changeInPlace_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
@@ -102,7 +102,7 @@ void TestGyx2::changeInPlace_data()
 }
 
 // The same window runs the new exercise from Ready; Next and Start keep their state.
-void TestGyx2::changeInPlace()
+void TestDrillWindow::changeInPlace()
 {
     QFETCH(int, from);
     QFETCH(int, to);
@@ -153,7 +153,7 @@ void TestGyx2::changeInPlace()
     QCOMPARE(drill.transcriptLines(), QStringList{line});
 }
 
-void TestGyx2::changeAndBackKeepsTheAnswer_data()
+void TestDrillWindow::changeAndBackKeepsTheAnswer_data()
 {
     QTest::addColumn<bool>("nextIn3");
     QTest::addColumn<QString>("kept");
@@ -162,7 +162,7 @@ void TestGyx2::changeAndBackKeepsTheAnswer_data()
     QTest::newRow("squeezed by Next in 3") << true << " Fél ig";
 }
 
-void TestGyx2::changeAndBackKeepsTheAnswer()
+void TestDrillWindow::changeAndBackKeepsTheAnswer()
 {
     QFETCH(bool, nextIn3);
     QFETCH(QString, kept);
@@ -182,17 +182,17 @@ void TestGyx2::changeAndBackKeepsTheAnswer()
     QVERIFY(shown(drill.answerLine()));
 }
 
-void TestGyx2::otherGoToButtonsLeave()
+void TestDrillWindow::otherGoToButtonsLeave()
 {
     Drill drill(3);
-    QPointer<Gyx2> window = drill.window;
+    QPointer<DrillWindow> window = drill.window;
     click(drill.goToButton(5));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
-    QVERIFY(dynamic_cast<Gyx5 *>(drill.app.shell.exerciseWindow()));
+    QVERIFY(dynamic_cast<Ex5Window *>(drill.app.shell.exerciseWindow()));
 }
 
-void TestGyx2::focusFollowsTheExercise_data()
+void TestDrillWindow::focusFollowsTheExercise_data()
 {
     QTest::addColumn<int>("opened");
     QTest::addColumn<int>("changedTo");
@@ -204,7 +204,7 @@ void TestGyx2::focusFollowsTheExercise_data()
 }
 
 // Help and Char give the focus back to the answer field of the exercise on show.
-void TestGyx2::focusFollowsTheExercise()
+void TestDrillWindow::focusFollowsTheExercise()
 {
     QFETCH(int, opened);
     QFETCH(int, changedTo);
@@ -222,7 +222,7 @@ void TestGyx2::focusFollowsTheExercise()
 
 // Both answer fields translate the punctuation keys; the transcript does not. The caret
 // lands after the last character however the field gets the focus.
-void TestGyx2::focusGoesStraightOn_data()
+void TestDrillWindow::focusGoesStraightOn_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QString>("pressed"); // Start, Plus or a go-to button's number
@@ -235,7 +235,7 @@ void TestGyx2::focusGoesStraightOn_data()
 
 // A button that closes as it is pressed hands the focus straight to where the step sends it,
 // not first to the next control in the chain, which a screen reader would say.
-void TestGyx2::focusGoesStraightOn()
+void TestDrillWindow::focusGoesStraightOn()
 {
     QFETCH(int, exercise);
     QFETCH(QString, pressed);
@@ -258,7 +258,7 @@ void TestGyx2::focusGoesStraightOn()
     QCOMPARE(path, QList<QWidget *>{goal});
 }
 
-void TestGyx2::keysAndCaret()
+void TestDrillWindow::keysAndCaret()
 {
     Drill drill(2);
     drill.window->show();
@@ -286,7 +286,7 @@ void TestGyx2::keysAndCaret()
     QCOMPARE(drill.verbField()->cursorPosition(), 3);
 }
 
-void TestGyx2::transcriptFollowsItsLastLine()
+void TestDrillWindow::transcriptFollowsItsLastLine()
 {
     Drill drill(4);
     QPlainTextEdit *transcript = drill.transcript();
@@ -303,7 +303,7 @@ void TestGyx2::transcriptFollowsItsLastLine()
     QCOMPARE(transcript->verticalScrollBar()->value(), transcript->verticalScrollBar()->maximum());
 }
 
-void TestGyx2::pasteIntoTranscript_data()
+void TestDrillWindow::pasteIntoTranscript_data()
 {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("expected");
@@ -321,7 +321,7 @@ void TestGyx2::pasteIntoTranscript_data()
 }
 
 // A paste keeps every character, in lines short enough to type after at once.
-void TestGyx2::pasteIntoTranscript()
+void TestDrillWindow::pasteIntoTranscript()
 {
     QFETCH(QString, pasted);
     QFETCH(QString, expected);
@@ -332,7 +332,7 @@ void TestGyx2::pasteIntoTranscript()
     QCOMPARE(drill.transcript()->toPlainText(), expected);
 }
 
-void TestGyx2::pasteWithoutText_data()
+void TestDrillWindow::pasteWithoutText_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("pasted");
@@ -347,7 +347,7 @@ void TestGyx2::pasteWithoutText_data()
 
 // A clipboard with no plain text on it (a fresh session, a copied picture) leaves what the
 // learner typed as it was, and the window alive.
-void TestGyx2::pasteWithoutText()
+void TestDrillWindow::pasteWithoutText()
 {
     QFETCH(QString, format);
     QFETCH(QString, pasted);
@@ -362,7 +362,7 @@ void TestGyx2::pasteWithoutText()
     QCOMPARE(drill.transcript()->toPlainText(), "abc" + pasted);
 }
 
-void TestGyx2::badExerciseMode_data()
+void TestDrillWindow::badExerciseMode_data()
 {
     QTest::addColumn<int>("mode");
     QTest::newRow("INT_MIN") << std::numeric_limits<int>::min();
@@ -374,11 +374,11 @@ void TestGyx2::badExerciseMode_data()
 
 // The shell never opens the window so, but the window must still open, and its Start,
 // Next and Solution stop quietly without a run.
-void TestGyx2::badExerciseMode()
+void TestDrillWindow::badExerciseMode()
 {
     QFETCH(int, mode);
     TestApp app;
-    const auto window = std::make_unique<Gyx2>(mode, app.state, app.toolkit, app.shell);
+    const auto window = std::make_unique<DrillWindow>(mode, app.state, app.toolkit, app.shell);
     for (int exercise = 1; exercise <= 6; ++exercise)
         QCOMPARE(window->goToButton(exercise)->isEnabled(), exercise != mode);
     for (QPushButton *button :
@@ -390,5 +390,5 @@ void TestGyx2::badExerciseMode()
         QVERIFY2(!message.startsWith(QStringLiteral("The correct solution")), qPrintable(message));
 }
 
-QTEST_MAIN(TestGyx2)
-#include "tst_gyx2.moc"
+QTEST_MAIN(TestDrillWindow)
+#include "tst_drillwindow.moc"

@@ -1,4 +1,4 @@
-#include "exercises/ex1/gui/gyx1.h"
+#include "exercises/ex1/gui/ex1window.h"
 #include "support/driver.h"
 #include "support/testapp.h"
 
@@ -22,7 +22,7 @@ enum class Field { Base, Ending };
 // The window as the menu opens it, with the controls the tests drive.
 struct Window
 {
-    explicit Window(TestApp &app) : gyx1(app.open<Gyx1>(1))
+    explicit Window(TestApp &app) : gyx1(app.open<Ex1Window>(1))
     {
         if (!gyx1)
             qFatal("the exercise-1 window did not open");
@@ -35,7 +35,7 @@ struct Window
     }
     QLineEdit *field(Field which) const { return which == Field::Base ? base : ending; }
 
-    Gyx1 *gyx1;
+    Ex1Window *gyx1;
     QLineEdit *base;
     QLineEdit *ending;
     QPlainTextEdit *log;
@@ -86,7 +86,7 @@ int widestBlank(const QImage &image)
 
 Q_DECLARE_METATYPE(Field)
 
-class TestGyx1 : public QObject
+class TestEx1Window : public QObject
 {
     Q_OBJECT
 private slots:
@@ -100,7 +100,7 @@ private slots:
     void fieldsReadAsOneWord();
 };
 
-void TestGyx1::wholeRunThenRestart()
+void TestEx1Window::wholeRunThenRestart()
 {
     TestApp app;
     Window w(app);
@@ -168,7 +168,7 @@ void TestGyx1::wholeRunThenRestart()
     QCOMPARE(w.start->text(), QStringLiteral("Restart"));
 }
 
-void TestGyx1::answers_data()
+void TestEx1Window::answers_data()
 {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("base");
@@ -185,7 +185,7 @@ void TestGyx1::answers_data()
     // clang-format on
 }
 
-void TestGyx1::answers()
+void TestEx1Window::answers()
 {
     QFETCH(int, item);
     QFETCH(QString, base);
@@ -231,7 +231,7 @@ void TestGyx1::answers()
     QCOMPARE(w.log->toPlainText(), material.answers[item] + QStringLiteral("; "));
 }
 
-void TestGyx1::typedKeys_data()
+void TestEx1Window::typedKeys_data()
 {
     QTest::addColumn<Field>("field");
     QTest::addColumn<QString>("typed");
@@ -243,7 +243,7 @@ void TestGyx1::typedKeys_data()
     // clang-format on
 }
 
-void TestGyx1::typedKeys()
+void TestEx1Window::typedKeys()
 {
     QFETCH(Field, field);
     QFETCH(QString, typed);
@@ -257,7 +257,7 @@ void TestGyx1::typedKeys()
     QCOMPARE(typedInto->text(), expected);
 }
 
-void TestGyx1::focusAndCaret()
+void TestEx1Window::focusAndCaret()
 {
     TestApp app;
     Window w(app);
@@ -295,7 +295,7 @@ void TestGyx1::focusAndCaret()
     QVERIFY(w.log->toPlainText().isEmpty());
 }
 
-void TestGyx1::fieldsReadAsOneWord()
+void TestEx1Window::fieldsReadAsOneWord()
 {
     TestApp app;
     Window w(app);
@@ -320,5 +320,5 @@ void TestGyx1::fieldsReadAsOneWord()
             QStringLiteral("seam %1, in a word %2, a space %3").arg(seam).arg(inWord).arg(space)));
 }
 
-QTEST_MAIN(TestGyx1)
-#include "tst_gyx1.moc"
+QTEST_MAIN(TestEx1Window)
+#include "tst_ex1window.moc"

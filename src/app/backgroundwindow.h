@@ -5,12 +5,13 @@
 namespace virbo {
 
 // The plain background window that stays behind everything for the whole run.
-class Hatter : public QWidget
+// The window `hatter` (its objectName).
+class BackgroundWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    Hatter();
+    BackgroundWindow();
 
 protected:
     bool event(QEvent *event) override;

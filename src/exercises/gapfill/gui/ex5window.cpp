@@ -1,4 +1,4 @@
-#include "gyx5.h"
+#include "ex5window.h"
 
 #include "exercises/gapfill/gui/gapname.h"
 #include "exercises/gapfill/gui/gapprompts.h"
@@ -66,7 +66,7 @@ constexpr int framePadding = 120;
 constexpr int pieceMargin = 90;
 } // namespace
 
-Gyx5::Gyx5(const AppState &appState, Toolkit &tools, Navigator &nav)
+Ex5Window::Ex5Window(const AppState &appState, Toolkit &tools, Navigator &nav)
     : ExerciseWindow(appState, tools, nav, frameLayout()), run(appState.msgWrong)
 {
     buildControls();
@@ -90,7 +90,7 @@ Gyx5::Gyx5(const AppState &appState, Toolkit &tools, Navigator &nav)
     finishLoad(frameLayout().captionSuffix);
 }
 
-void Gyx5::buildControls()
+void Ex5Window::buildControls()
 {
     const QFont buttonFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
     startButton_ = makeButton(area(), "Command1", QStringLiteral("&Start"), twRect(0, 0, 1095, 495),
@@ -118,7 +118,7 @@ void Gyx5::buildControls()
     setColours(combo_, comboBackground, Qt::black);
 }
 
-void Gyx5::buildText()
+void Ex5Window::buildText()
 {
     const QFont pieceFont = layoutFont(QStringLiteral("Times New Roman"), 12, false);
     const QFont gapFont = layoutFont(QStringLiteral("Times New Roman"), 12);
@@ -150,7 +150,7 @@ void Gyx5::buildText()
     }
 }
 
-void Gyx5::buildFrameLines(int widestRow)
+void Ex5Window::buildFrameLines(int widestRow)
 {
     // The designed frame is widened where a row of text would reach it.
     const int left = tw(frameLeft), top = tw(frameTop), bottom = tw(frameBottom);
@@ -179,7 +179,7 @@ void Gyx5::buildFrameLines(int widestRow)
     }
 }
 
-void Gyx5::setTabOrderOfWindow()
+void Ex5Window::setTabOrderOfWindow()
 {
     QList<QWidget *> order(gaps_.begin(), gaps_.end());
     order << startButton_ << solutionButton_ << exitButton() << nextButton_ << helpButton()
@@ -192,7 +192,7 @@ void Gyx5::setTabOrderOfWindow()
     chainTabOrder(order);
 }
 
-Gyx5::RowPlaces Gyx5::placeRows(const std::function<int(int piece)> &pieceWidth)
+Ex5Window::RowPlaces Ex5Window::placeRows(const std::function<int(int piece)> &pieceWidth)
 {
     // The gaps keep their designed widths, each piece is as wide as its text. The designed
     // piece widths were drawn for other fonts and for one subject only.
@@ -215,7 +215,7 @@ Gyx5::RowPlaces Gyx5::placeRows(const std::function<int(int piece)> &pieceWidth)
 }
 
 namespace {
-int rowsEnd(const Gyx5::RowPlaces &places)
+int rowsEnd(const Ex5Window::RowPlaces &places)
 {
     int widest = 0;
     for (const QRect &place : places)
@@ -224,7 +224,7 @@ int rowsEnd(const Gyx5::RowPlaces &places)
 }
 } // namespace
 
-int Gyx5::arrangeRows()
+int Ex5Window::arrangeRows()
 {
     const RowPlaces places = placeRows([this](int piece) {
         const QLineEdit *widget = checkedAt(pieces_, piece);
@@ -240,7 +240,7 @@ int Gyx5::arrangeRows()
     return rowsEnd(places);
 }
 
-Gyx5::RowPlaces Gyx5::subjectPlaces(int subject) const
+Ex5Window::RowPlaces Ex5Window::subjectPlaces(int subject) const
 {
     std::array<QString, std::tuple_size_v<Pieces>> texts;
     for (const Ex5SubjectText &row : ex5SubjectTexts)
@@ -250,7 +250,7 @@ Gyx5::RowPlaces Gyx5::subjectPlaces(int subject) const
     return placeRows([&](int piece) { return metrics.horizontalAdvance(checkedAt(texts, piece)); });
 }
 
-int Gyx5::widestRowOfAnySubject() const
+int Ex5Window::widestRowOfAnySubject() const
 {
     int widest = 0;
     for (int subject = 0; subject < ex5SubjectCount; ++subject)
@@ -258,20 +258,20 @@ int Gyx5::widestRowOfAnySubject() const
     return widest;
 }
 
-void Gyx5::writeSubjectTexts(int subject)
+void Ex5Window::writeSubjectTexts(int subject)
 {
     for (const Ex5SubjectText &row : ex5SubjectTexts)
         checkedAt(pieces_, row.piece)
             ->setText(QString::fromUtf8(checkedAt(row.bySubject, subject)));
 }
 
-QWidget *Gyx5::answerField()
+QWidget *Ex5Window::answerField()
 {
     const std::optional<int> gap = run.openCurrentGap();
     return gap ? checkedAt(gaps_, *gap) : nullptr;
 }
 
-void Gyx5::focusMoved(QWidget *, QWidget *now)
+void Ex5Window::focusMoved(QWidget *, QWidget *now)
 {
     // Sent after the field's own focus handling, which selects the whole text on Tab.
     const auto found = std::find(gaps_.begin(), gaps_.end(), now);
@@ -279,35 +279,35 @@ void Gyx5::focusMoved(QWidget *, QWidget *now)
         gapGotFocus(int(found - gaps_.begin()));
 }
 
-void Gyx5::chooseSubject()
+void Ex5Window::chooseSubject()
 {
     show(run.chooseSubject(combo_->currentText()));
 }
 
-void Gyx5::start()
+void Ex5Window::start()
 {
     show(run.start());
 }
 
-void Gyx5::check()
+void Ex5Window::check()
 {
     QLineEdit &gap = *checkedAt(gaps_, run.currentGap());
     show(run.check(gap.text()));
 }
 
-void Gyx5::showSolution()
+void Ex5Window::showSolution()
 {
     show(run.showSolution());
 }
 
-void Gyx5::gapGotFocus(int gap)
+void Ex5Window::gapGotFocus(int gap)
 {
     run.gapGotFocus(gap);
     QLineEdit &field = *checkedAt(gaps_, gap);
     field.setCursorPosition(int(field.text().size()));
 }
 
-void Gyx5::focusGap(int gap)
+void Ex5Window::focusGap(int gap)
 {
     QLineEdit &field = *checkedAt(gaps_, gap);
     const bool moves = !field.hasFocus();
@@ -318,7 +318,7 @@ void Gyx5::focusGap(int gap)
         gapGotFocus(gap);
 }
 
-void Gyx5::show(const GapStep &step)
+void Ex5Window::show(const GapStep &step)
 {
     if (step.squeezed)
         checkedAt(gaps_, step.squeezed->gap)->setText(step.squeezed->text);
@@ -346,7 +346,7 @@ void Gyx5::show(const GapStep &step)
         startButton_->setFocus();
 }
 
-void Gyx5::showGap(int gap)
+void Ex5Window::showGap(int gap)
 {
     QLineEdit &field = *checkedAt(gaps_, gap);
     const bool locked = run.gapLocked(gap);
@@ -356,7 +356,7 @@ void Gyx5::showGap(int gap)
     nameGap(field, gap + 1, ex5GapCount, locked);
 }
 
-void Gyx5::showButtons()
+void Ex5Window::showButtons()
 {
     startButton_->setEnabled(run.startOpen());
     startButton_->setText(run.hasEnded() ? QStringLiteral("&Restart") : QStringLiteral("&Start"));

@@ -1,4 +1,4 @@
-#include "sobre.h"
+#include "aboutbox.h"
 
 #include "aboutwording.h"
 #include "core/guard.h"
@@ -29,7 +29,7 @@ QLabel *makePanel(QWidget *parent, const char *name, const QString &text, QRect 
 }
 } // namespace
 
-Sobre::Sobre(Toolkit &tools) : toolkit(tools)
+AboutBox::AboutBox(Toolkit &tools) : toolkit(tools)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("sobre"));
@@ -51,7 +51,7 @@ Sobre::Sobre(Toolkit &tools) : toolkit(tools)
     ok->setVisible(true);
 }
 
-void Sobre::buildControls()
+void AboutBox::buildControls()
 {
     QLabel *panel = makePanel(this, "SSPanel1", QString(), twRect(120, 120, 5175, 3135), font());
     makePanel(panel, "SSPanel2", QStringLiteral("V I R B O !"), twRect(1200, 480, 2655, 495),
@@ -100,7 +100,7 @@ void Sobre::buildControls()
     connect(timer2, &QTimer::timeout, this, [this] { guarded([&] { advanceLogo(); }); });
 }
 
-void Sobre::advanceLogo()
+void AboutBox::advanceLogo()
 {
     for (int i = 0; i < 3; ++i) {
         if (image1->artworkName() == frames[i]->artworkName()) {
@@ -111,7 +111,7 @@ void Sobre::advanceLogo()
     image1->setArtwork(frames[0]->artworkName());
 }
 
-QString Sobre::informationText()
+QString AboutBox::informationText()
 {
     const QString indent(5, QLatin1Char(' '));
     const QString gap = QStringLiteral("\r\n\r\n");
@@ -122,7 +122,7 @@ QString Sobre::informationText()
            QStringLiteral("\r\n") + QString(49, QLatin1Char(' ')) + aboutwording::contactAddress;
 }
 
-void Sobre::showInformation()
+void AboutBox::showInformation()
 {
     toolkit.messageBox(this, Toolkit::Icon::Information, QStringLiteral("About Virbo!"),
                        informationText());

@@ -1,4 +1,4 @@
-#include "gyx1.h"
+#include "ex1window.h"
 
 #include "core/appstate.h"
 #include "core/guard.h"
@@ -54,14 +54,14 @@ const QColor fieldTan(0xEE, 0xC0, 0x90);
 const QString restartCaption = QStringLiteral("Restart");
 } // namespace
 
-Gyx1::Gyx1(const AppState &appState, Toolkit &tools, Navigator &nav)
+Ex1Window::Ex1Window(const AppState &appState, Toolkit &tools, Navigator &nav)
     : ExerciseWindow(appState, tools, nav, frameLayout()), run(tools)
 {
     buildExercise();
     finishLoad(frameLayout().captionSuffix);
 }
 
-void Gyx1::buildExercise()
+void Ex1Window::buildExercise()
 {
     const QFont buttonFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
     const QFont boxFont = layoutFont(QStringLiteral("MS Sans Serif"), 13.5);
@@ -115,27 +115,27 @@ void Gyx1::buildExercise()
     startButton_->setFocus();
 }
 
-QWidget *Gyx1::answerField()
+QWidget *Ex1Window::answerField()
 {
     return endingField_;
 }
 
-void Gyx1::start()
+void Ex1Window::start()
 {
     showStep(run.start());
 }
 
-void Gyx1::next()
+void Ex1Window::next()
 {
     showStep(run.next(baseWordField_->text(), endingField_->text()));
 }
 
-void Gyx1::solution()
+void Ex1Window::solution()
 {
     showStep(run.solution());
 }
 
-void Gyx1::showStep(const Ex1Run::Shown &shown)
+void Ex1Window::showStep(const Ex1Run::Shown &shown)
 {
     if (shown.clearLog)
         transcript_->clear();
@@ -177,7 +177,7 @@ void Gyx1::showStep(const Ex1Run::Shown &shown)
         Announcer::announce(*this, endingField_->accessibleDescription());
 }
 
-void Gyx1::showButtons(bool open)
+void Ex1Window::showButtons(bool open)
 {
     if (run.startOpen() == open)
         startButton_->setEnabled(open);

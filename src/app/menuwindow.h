@@ -12,12 +12,13 @@ class Toolkit;
 struct AppState;
 
 // The exercise menu: six picture buttons, End, and Help / About.
-class Alap : public QMainWindow
+// The window `alap` (its objectName).
+class MenuWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    Alap(const AppState &state, Toolkit &toolkit, MenuActions &shell);
+    MenuWindow(const AppState &state, Toolkit &toolkit, MenuActions &shell);
 
     QPushButton *exerciseButton(int exercise) const; // 1 to 6
     QPushButton *endButton() const { return end; }

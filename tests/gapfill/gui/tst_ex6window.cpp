@@ -1,4 +1,4 @@
-#include "exercises/gapfill/gui/gyx6.h"
+#include "exercises/gapfill/gui/ex6window.h"
 #include "gui/qttoolkit.h"
 #include "support/driver.h"
 #include "support/testapp.h"
@@ -34,7 +34,7 @@ Ex6GapTexts answers()
 // The window as the menu opens it, active, with the controls the tests drive.
 struct Window
 {
-    explicit Window(TestApp &testApp) : app(testApp), gyx6(testApp.open<Gyx6>(6))
+    explicit Window(TestApp &testApp) : app(testApp), gyx6(testApp.open<Ex6Window>(6))
     {
         app.toolkit.clear();
         if (!gyx6)
@@ -70,8 +70,8 @@ struct Window
     }
 
     TestApp &app;
-    Gyx6 *gyx6;
-    Gyx6::Gaps gaps{};
+    Ex6Window *gyx6;
+    Ex6Window::Gaps gaps{};
     QPushButton *start = nullptr;
     QPushButton *next = nullptr;
     QPushButton *catcher = nullptr;
@@ -151,7 +151,7 @@ Q_DECLARE_METATYPE(Phase)
 Q_DECLARE_METATYPE(Button)
 Q_DECLARE_METATYPE(FocusAfter)
 
-class TestGyx6 : public QObject
+class TestEx6Window : public QObject
 {
     Q_OBJECT
 private slots:
@@ -183,7 +183,7 @@ private slots:
     void realMessageBoxes();
 };
 
-void TestGyx6::opening()
+void TestEx6Window::opening()
 {
     TestApp app;
     Window w(app);
@@ -219,7 +219,7 @@ void TestGyx6::opening()
     QVERIFY(app.toolkit.messages().isEmpty());
 }
 
-void TestGyx6::textRowsReadOn()
+void TestEx6Window::textRowsReadOn()
 {
     // The fields of a row touch each other, so the text reads on without holes or overlaps,
     // and every right answer fits its gap.
@@ -292,14 +292,14 @@ QString proseOf(const Window &w)
 }
 } // namespace
 
-void TestGyx6::textReadsAsProse_data()
+void TestEx6Window::textReadsAsProse_data()
 {
     QTest::addColumn<int>("sentence");
     for (int n = 0; n < ex6Sentences.size(); ++n)
         QTest::addRow("sentence %d", n + 1) << n;
 }
 
-void TestGyx6::textReadsAsProse()
+void TestEx6Window::textReadsAsProse()
 {
     // No word doubled or lost where one field hands the text on to the next.
     QFETCH(int, sentence);
@@ -315,12 +315,12 @@ void TestGyx6::textReadsAsProse()
     QCOMPARE(full, ex6Sentences[sentence]);
 }
 
-void TestGyx6::tabOrder()
+void TestEx6Window::tabOrder()
 {
     TestApp app;
     Window w(app);
     QVERIFY(w.ready());
-    const Gyx6 &window = *w.gyx6;
+    const Ex6Window &window = *w.gyx6;
     QList<QWidget *> expected{w.start};
     for (QLineEdit *gap : w.gaps)
         expected.append(gap);
@@ -353,7 +353,7 @@ void TestGyx6::tabOrder()
     QCOMPARE(names(chain), names(expected));
 }
 
-void TestGyx6::typedKeys_data()
+void TestEx6Window::typedKeys_data()
 {
     QTest::addColumn<bool>("running");
     QTest::addColumn<QString>("typed");
@@ -363,7 +363,7 @@ void TestGyx6::typedKeys_data()
     QTest::newRow("during the run") << true << "'0;\"a" << QStringLiteral("áöéÁa");
 }
 
-void TestGyx6::typedKeys()
+void TestEx6Window::typedKeys()
 {
     QFETCH(bool, running);
     QFETCH(QString, typed);
@@ -377,7 +377,7 @@ void TestGyx6::typedKeys()
     QCOMPARE(w.gaps[3]->text(), expected);
 }
 
-void TestGyx6::judgedOnEnter_data()
+void TestEx6Window::judgedOnEnter_data()
 {
     QTest::addColumn<int>("gap");
     QTest::addColumn<QString>("keys"); // typed at the end of the gap's text
@@ -391,7 +391,7 @@ void TestGyx6::judgedOnEnter_data()
     QTest::newRow("last gap") << 20 << "ik" << true << true;
 }
 
-void TestGyx6::judgedOnEnter()
+void TestEx6Window::judgedOnEnter()
 {
     QFETCH(int, gap);
     QFETCH(QString, keys);
@@ -428,7 +428,7 @@ void TestGyx6::judgedOnEnter()
     QCOMPARE(app.toolkit.events.size(), 2);
 }
 
-void TestGyx6::unchangedGapNotJudged_data()
+void TestEx6Window::unchangedGapNotJudged_data()
 {
     QTest::addColumn<int>("gap");
     QTest::addColumn<int>("key"); // how the learner leaves it
@@ -438,7 +438,7 @@ void TestGyx6::unchangedGapNotJudged_data()
     QTest::newRow("start text, Tab") << 13 << int(Qt::Key_Tab);
 }
 
-void TestGyx6::unchangedGapNotJudged()
+void TestEx6Window::unchangedGapNotJudged()
 {
     QFETCH(int, gap);
     QFETCH(int, key);
@@ -455,7 +455,7 @@ void TestGyx6::unchangedGapNotJudged()
     QVERIFY(w.gaps[gap]->isEnabled());
 }
 
-void TestGyx6::textFromBeforeStart()
+void TestEx6Window::textFromBeforeStart()
 {
     // A right answer typed before Start is judged only once the run has changed it.
     TestApp app;
@@ -477,7 +477,7 @@ void TestGyx6::textFromBeforeStart()
     QVERIFY(!w.gaps[0]->isEnabled());
 }
 
-void TestGyx6::leavingGapJudgesIt_data()
+void TestEx6Window::leavingGapJudgesIt_data()
 {
     QTest::addColumn<Move>("how");
     QTest::addColumn<QString>("text");
@@ -491,7 +491,7 @@ void TestGyx6::leavingGapJudgesIt_data()
     // clang-format on
 }
 
-void TestGyx6::leavingGapJudgesIt()
+void TestEx6Window::leavingGapJudgesIt()
 {
     QFETCH(Move, how);
     QFETCH(QString, text);
@@ -523,7 +523,7 @@ void TestGyx6::leavingGapJudgesIt()
     QVERIFY(!w.gaps[target]->isEnabled());
 }
 
-void TestGyx6::buttonsJudgeTheGapFirst_data()
+void TestEx6Window::buttonsJudgeTheGapFirst_data()
 {
     const QString help =
         QStringLiteral("Click the \"Start\" button and put your solution in the first (in "
@@ -546,7 +546,7 @@ void TestGyx6::buttonsJudgeTheGapFirst_data()
     // clang-format on
 }
 
-void TestGyx6::buttonsJudgeTheGapFirst()
+void TestEx6Window::buttonsJudgeTheGapFirst()
 {
     QFETCH(Button, button);
     QFETCH(QString, text);
@@ -576,7 +576,7 @@ void TestGyx6::buttonsJudgeTheGapFirst()
     QCOMPARE(w.gaps[3]->text(), text.isEmpty() ? QString() : text);
 }
 
-void TestGyx6::judgedOnceWhileBoxTakesFocus_data()
+void TestEx6Window::judgedOnceWhileBoxTakesFocus_data()
 {
     QTest::addColumn<Move>("how");
     QTest::newRow("Enter") << Move::Enter;
@@ -584,7 +584,7 @@ void TestGyx6::judgedOnceWhileBoxTakesFocus_data()
     QTest::newRow("click on Char") << Move::CharButton;
 }
 
-void TestGyx6::judgedOnceWhileBoxTakesFocus()
+void TestEx6Window::judgedOnceWhileBoxTakesFocus()
 {
     QFETCH(Move, how);
     TestApp app;
@@ -610,7 +610,7 @@ void TestGyx6::judgedOnceWhileBoxTakesFocus()
     QCOMPARE(Window::focused(), w.gaps[how == Move::Tab ? 1 : 0]);
 }
 
-void TestGyx6::lowestOpenGapAfterLast_data()
+void TestEx6Window::lowestOpenGapAfterLast_data()
 {
     QTest::addColumn<bool>("running");
     QTest::addColumn<QList<int>>("answered"); // before the learner reaches gap 20
@@ -626,7 +626,7 @@ void TestGyx6::lowestOpenGapAfterLast_data()
     // clang-format on
 }
 
-void TestGyx6::lowestOpenGapAfterLast()
+void TestEx6Window::lowestOpenGapAfterLast()
 {
     QFETCH(bool, running);
     QFETCH(QList<int>, answered);
@@ -653,7 +653,7 @@ void TestGyx6::lowestOpenGapAfterLast()
              typed == Typed::Wrong ? QStringList{wrongText} : QStringList{});
 }
 
-void TestGyx6::answerShownOnlyDuringRun_data()
+void TestEx6Window::answerShownOnlyDuringRun_data()
 {
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<bool>("f1"); // else Solution
@@ -665,7 +665,7 @@ void TestGyx6::answerShownOnlyDuringRun_data()
     }
 }
 
-void TestGyx6::answerShownOnlyDuringRun()
+void TestEx6Window::answerShownOnlyDuringRun()
 {
     QFETCH(Phase, phase);
     QFETCH(bool, f1);
@@ -700,14 +700,14 @@ void TestGyx6::answerShownOnlyDuringRun()
     QCOMPARE(app.toolkit.events.size(), 1);
 }
 
-void TestGyx6::wholeRunThenRestart_data()
+void TestEx6Window::wholeRunThenRestart_data()
 {
     QTest::addColumn<int>("leave");
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("Tab") << int(Qt::Key_Tab);
 }
 
-void TestGyx6::wholeRunThenRestart()
+void TestEx6Window::wholeRunThenRestart()
 {
     QFETCH(int, leave);
     TestApp app;
@@ -758,7 +758,7 @@ void TestGyx6::wholeRunThenRestart()
     QVERIFY(app.toolkit.events.isEmpty());
 }
 
-void TestGyx6::realMessageBoxes()
+void TestEx6Window::realMessageBoxes()
 {
     // Real modal boxes: one takes the focus from the gap, and one is up while the learner's
     // click on a button is still going on.
@@ -766,7 +766,7 @@ void TestGyx6::realMessageBoxes()
     QtToolkit toolkit;
     Shell shell{state, toolkit};
     shell.goToExercise(6, nullptr);
-    auto *gyx6 = qobject_cast<Gyx6 *>(shell.exerciseWindow());
+    auto *gyx6 = qobject_cast<Ex6Window *>(shell.exerciseWindow());
     QVERIFY(gyx6);
     QVERIFY(QTest::qWaitForWindowActive(gyx6));
     QLineEdit *gap = gyx6->gaps()[0];
@@ -802,5 +802,5 @@ void TestGyx6::realMessageBoxes()
     QCOMPARE(QApplication::focusWidget(), gap);
 }
 
-QTEST_MAIN(TestGyx6)
-#include "tst_gyx6.moc"
+QTEST_MAIN(TestEx6Window)
+#include "tst_ex6window.moc"

@@ -20,7 +20,7 @@ QString wrong(const Drill &drill)
 }
 } // namespace
 
-class TestGyx2Run : public QObject
+class TestDrillWindowRun : public QObject
 {
     Q_OBJECT
 private slots:
@@ -47,7 +47,7 @@ private slots:
     void anySequenceKeepsAWayOn();
 };
 
-void TestGyx2Run::wholeRunAndRestart_data()
+void TestDrillWindowRun::wholeRunAndRestart_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<bool>("plus");
@@ -60,7 +60,7 @@ void TestGyx2Run::wholeRunAndRestart_data()
 
 // Each run asks every item of its range once and ends at the draw after the last right
 // answer; Restart asks them all again and the transcript grows.
-void TestGyx2Run::wholeRunAndRestart()
+void TestDrillWindowRun::wholeRunAndRestart()
 {
     QFETCH(int, exercise);
     QFETCH(bool, plus);
@@ -105,7 +105,7 @@ void TestGyx2Run::wholeRunAndRestart()
     }
 }
 
-void TestGyx2Run::storedMaterial_data()
+void TestDrillWindowRun::storedMaterial_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("item");
@@ -141,7 +141,7 @@ void TestGyx2Run::storedMaterial_data()
                              << "A sógornőm azt írja, hogy új autót akarnak venni.";
 }
 
-void TestGyx2Run::storedMaterial()
+void TestDrillWindowRun::storedMaterial()
 {
     QFETCH(int, exercise);
     QFETCH(int, item);
@@ -160,7 +160,7 @@ void TestGyx2Run::storedMaterial()
     QCOMPARE(drill.transcriptLines(), QStringList{answer});
 }
 
-void TestGyx2Run::acceptedAfterReminders_data()
+void TestDrillWindowRun::acceptedAfterReminders_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("item");
@@ -179,7 +179,7 @@ void TestGyx2Run::acceptedAfterReminders_data()
 }
 
 // The reminders correct the field in the same press of Enter, and the answer counts.
-void TestGyx2Run::acceptedAfterReminders()
+void TestDrillWindowRun::acceptedAfterReminders()
 {
     QFETCH(int, exercise);
     QFETCH(int, item);
@@ -198,7 +198,7 @@ void TestGyx2Run::acceptedAfterReminders()
     QCOMPARE(drill.answerLine()->text(), QStringLiteral(" "));
 }
 
-void TestGyx2Run::pastedInvisibles_data()
+void TestDrillWindowRun::pastedInvisibles_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("item");
@@ -224,7 +224,7 @@ void TestGyx2Run::pastedInvisibles_data()
 // Pasted into the answer line, as copied from a PDF or a web page: the full stop and the
 // capital are reminded of exactly as for the text without what draws nothing, and the
 // answer counts.
-void TestGyx2Run::pastedInvisibles()
+void TestDrillWindowRun::pastedInvisibles()
 {
     QFETCH(int, exercise);
     QFETCH(int, item);
@@ -262,7 +262,7 @@ void TestGyx2Run::pastedInvisibles()
     QVERIFY(drill.shownItem() != item);
 }
 
-void TestGyx2Run::wrongAnswers_data()
+void TestDrillWindowRun::wrongAnswers_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("item");
@@ -280,7 +280,7 @@ void TestGyx2Run::wrongAnswers_data()
 
 // A wrong answer changes nothing but the message; Enter again repeats it. Both variants
 // judge alike, so the Plus variant reaches every item.
-void TestGyx2Run::wrongAnswers()
+void TestDrillWindowRun::wrongAnswers()
 {
     QFETCH(int, exercise);
     QFETCH(int, item);
@@ -305,7 +305,7 @@ void TestGyx2Run::wrongAnswers()
     QCOMPARE(drill.transcriptLines(), QStringList{drill.rightAnswer(item)});
 }
 
-void TestGyx2Run::questionIndent_data()
+void TestDrillWindowRun::questionIndent_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QString>("laterIndent");
@@ -313,7 +313,7 @@ void TestGyx2Run::questionIndent_data()
     QTest::newRow("4: always") << 4 << "  ";
 }
 
-void TestGyx2Run::questionIndent()
+void TestDrillWindowRun::questionIndent()
 {
     QFETCH(int, exercise);
     QFETCH(QString, laterIndent);
@@ -330,7 +330,7 @@ void TestGyx2Run::questionIndent()
 }
 
 // Only while Next is enabled; the item and the learner's text stay.
-void TestGyx2Run::solution()
+void TestDrillWindowRun::solution()
 {
     Drill drill(4);
     drill.window->show();
@@ -348,7 +348,7 @@ void TestGyx2Run::solution()
     QCOMPARE(drill.shownItem(), 6);
 }
 
-void TestGyx2Run::plusInTheMiddleOfARun_data()
+void TestDrillWindowRun::plusInTheMiddleOfARun_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<int>("plusOnlyItem");
@@ -357,7 +357,7 @@ void TestGyx2Run::plusInTheMiddleOfARun_data()
 }
 
 // Plus turns a running exercise into Ready for the Plus variant; Start then runs it afresh.
-void TestGyx2Run::plusInTheMiddleOfARun()
+void TestDrillWindowRun::plusInTheMiddleOfARun()
 {
     QFETCH(int, exercise);
     QFETCH(int, plusOnlyItem);
@@ -382,7 +382,7 @@ void TestGyx2Run::plusInTheMiddleOfARun()
     QCOMPARE(drill.transcriptLines(), QStringList{drill.rightAnswer(plusOnlyItem)});
 }
 
-void TestGyx2Run::nextAfterPlus_data()
+void TestDrillWindowRun::nextAfterPlus_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<bool>("right");
@@ -394,7 +394,7 @@ void TestGyx2Run::nextAfterPlus_data()
 
 // Before the next Start the item that was on show is still judged; a right answer ends
 // through vege.
-void TestGyx2Run::nextAfterPlus()
+void TestDrillWindowRun::nextAfterPlus()
 {
     QFETCH(int, exercise);
     QFETCH(bool, right);
@@ -420,7 +420,7 @@ void TestGyx2Run::nextAfterPlus()
     QVERIFY(drill.startOn(exercise == 2 ? 21 : 18));
 }
 
-void TestGyx2Run::nextAfterAChangeReadingPastTheList_data()
+void TestDrillWindowRun::nextAfterAChangeReadingPastTheList_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("item");
@@ -431,7 +431,7 @@ void TestGyx2Run::nextAfterAChangeReadingPastTheList_data()
 
 // The item of a Plus run is still on show when an exercise with fewer items takes over:
 // Next and Solution stop quietly, and the new exercise runs as usual.
-void TestGyx2Run::nextAfterAChangeReadingPastTheList()
+void TestDrillWindowRun::nextAfterAChangeReadingPastTheList()
 {
     QFETCH(int, from);
     QFETCH(int, item);
@@ -452,7 +452,7 @@ void TestGyx2Run::nextAfterAChangeReadingPastTheList()
 }
 
 // Random clicks and Enter never stop the program, and Start or Next always stays usable.
-void TestGyx2Run::anySequenceKeepsAWayOn()
+void TestDrillWindowRun::anySequenceKeepsAWayOn()
 {
     Drill drill(2);
     QRandomGenerator random(7);
@@ -477,5 +477,5 @@ void TestGyx2Run::anySequenceKeepsAWayOn()
     QCOMPARE(drill.app.shell.exerciseWindow(), drill.window);
 }
 
-QTEST_MAIN(TestGyx2Run)
-#include "tst_gyx2run.moc"
+QTEST_MAIN(TestDrillWindowRun)
+#include "tst_drillwindowrun.moc"

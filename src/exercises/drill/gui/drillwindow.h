@@ -18,11 +18,12 @@ class Picture;
 // The question-drill window of exercises 2, 3 and 4: one run engine over the material of the
 // exercise the window opens with. The go-to buttons 2, 3 and 4 switch the engine in place.
 // Every event goes to the engine once, and the step it returns is shown in one place.
-class Gyx2 : public ExerciseWindow
+// The window `gyx2` (its objectName).
+class DrillWindow : public ExerciseWindow
 {
     Q_OBJECT
 public:
-    Gyx2(int exercise, const AppState &state, Toolkit &toolkit, Navigator &navigator);
+    DrillWindow(int exercise, const AppState &state, Toolkit &toolkit, Navigator &navigator);
     // The run's state, for checks from outside.
     const DrillRun &drillRun() const { return run; }
 

@@ -1,4 +1,4 @@
-#include "hatter.h"
+#include "backgroundwindow.h"
 
 #include "gui/artwork.h"
 #include "gui/controls.h"
@@ -42,7 +42,7 @@ bool setServerBackground(WId window)
 #endif
 } // namespace
 
-Hatter::Hatter()
+BackgroundWindow::BackgroundWindow()
 {
     setObjectName(QStringLiteral("hatter"));
     setWindowTitle(QStringLiteral("   V I R B O  !"));
@@ -59,7 +59,7 @@ Hatter::Hatter()
 #endif
 }
 
-bool Hatter::event(QEvent *event)
+bool BackgroundWindow::event(QEvent *event)
 {
     // Painting would first size the window's buffer to the whole screen.
     if (serverPaints && event->type() == QEvent::UpdateRequest)
@@ -67,7 +67,7 @@ bool Hatter::event(QEvent *event)
     return QWidget::event(event);
 }
 
-bool Hatter::eventFilter(QObject *watched, QEvent *event)
+bool BackgroundWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != windowHandle() || event->type() != QEvent::Expose)
         return false;

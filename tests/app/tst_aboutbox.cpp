@@ -1,5 +1,5 @@
+#include "app/aboutbox.h"
 #include "app/aboutwording.h"
-#include "app/sobre.h"
 #include "gui/picture.h"
 #include "support/testapp.h"
 
@@ -9,7 +9,7 @@
 
 using namespace virbo;
 
-class TestSobre : public QObject
+class TestAboutBox : public QObject
 {
     Q_OBJECT
 private slots:
@@ -19,10 +19,10 @@ private slots:
     void informationMessage();
 };
 
-void TestSobre::logoCycles()
+void TestAboutBox::logoCycles()
 {
     RecordingToolkit toolkit;
-    Sobre about(toolkit);
+    AboutBox about(toolkit);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
     about.show();
     QVERIFY(about.timer()->isActive());
@@ -35,26 +35,26 @@ void TestSobre::logoCycles()
     QCOMPARE(seen, (QStringList{"logo1.svg", "logo2.svg", "logo3.svg", "logo1.svg"}));
 }
 
-void TestSobre::reopeningStartsAtFrameOne()
+void TestAboutBox::reopeningStartsAtFrameOne()
 {
     TestApp app;
     app.shell.start();
     app.shell.openAbout();
-    QPointer<Sobre> first = app.shell.about();
+    QPointer<AboutBox> first = app.shell.about();
     QTRY_COMPARE_WITH_TIMEOUT(first->logo()->artworkName(), QStringLiteral("logo2.svg"), 1500);
     QTest::mouseClick(first->okButton(), Qt::LeftButton);
     QVERIFY(!app.shell.about());
     app.shell.openAbout();
-    Sobre *second = app.shell.about();
+    AboutBox *second = app.shell.about();
     QVERIFY(second && second != first);
     QCOMPARE(second->logo()->artworkName(), QStringLiteral("logo1.svg"));
     QVERIFY(second->okButton()->isVisible() && second->okButton()->isEnabled());
 }
 
-void TestSobre::informationMessage()
+void TestAboutBox::informationMessage()
 {
     RecordingToolkit toolkit;
-    Sobre about(toolkit);
+    AboutBox about(toolkit);
     about.setAttribute(Qt::WA_DeleteOnClose, false);
     about.show();
     QTest::mouseClick(about.notepad(), Qt::LeftButton);
@@ -70,5 +70,5 @@ void TestSobre::informationMessage()
                                    aboutwording::contactAddress));
 }
 
-QTEST_MAIN(TestSobre)
-#include "tst_sobre.moc"
+QTEST_MAIN(TestAboutBox)
+#include "tst_aboutbox.moc"

@@ -18,7 +18,7 @@ QString question(const Drill &drill)
 
 // Exercise 3 in the drill window: a verb in a gapped question, put into the form for the
 // person that the picture shows.
-class TestGyx2Verbs : public QObject
+class TestDrillWindowVerbs : public QObject
 {
     Q_OBJECT
 private slots:
@@ -33,7 +33,7 @@ private slots:
     void plusAfterANormalItem();
 };
 
-void TestGyx2Verbs::wholeRunAndRestart_data()
+void TestDrillWindowVerbs::wholeRunAndRestart_data()
 {
     QTest::addColumn<bool>("plus");
     QTest::addColumn<int>("items");
@@ -44,7 +44,7 @@ void TestGyx2Verbs::wholeRunAndRestart_data()
 // Every item once, each with one picture (the fixed person, or a drawn one in Plus); the
 // run ends through vege at the last right answer. Restart keeps the normal transcript and
 // empties the Plus one.
-void TestGyx2Verbs::wholeRunAndRestart()
+void TestDrillWindowVerbs::wholeRunAndRestart()
 {
     QFETCH(bool, plus);
     QFETCH(int, items);
@@ -91,7 +91,7 @@ void TestGyx2Verbs::wholeRunAndRestart()
     QCOMPARE(drill.transcriptLines(), plus ? QStringList{line} : completed + QStringList{line});
 }
 
-void TestGyx2Verbs::itemOnShow_data()
+void TestDrillWindowVerbs::itemOnShow_data()
 {
     QTest::addColumn<bool>("plus");
     QTest::addColumn<int>("item");
@@ -130,7 +130,7 @@ void TestGyx2Verbs::itemOnShow_data()
 
 // The question line and the one picture of the item; only Plus drops the words that bind
 // items 3, 6 and 7 to one person.
-void TestGyx2Verbs::itemOnShow()
+void TestDrillWindowVerbs::itemOnShow()
 {
     QFETCH(bool, plus);
     QFETCH(int, item);
@@ -154,7 +154,7 @@ void TestGyx2Verbs::itemOnShow()
     QCOMPARE(drill.plusHintLabel()->isHidden(), plus);
 }
 
-void TestGyx2Verbs::judging_data()
+void TestDrillWindowVerbs::judging_data()
 {
     QTest::addColumn<bool>("plus");
     QTest::addColumn<int>("item");
@@ -192,7 +192,7 @@ void TestGyx2Verbs::judging_data()
 }
 
 // Exact, after trimming spaces only: no squeezing, no full stop, no capital reminder.
-void TestGyx2Verbs::judging()
+void TestDrillWindowVerbs::judging()
 {
     QFETCH(bool, plus);
     QFETCH(int, item);
@@ -226,7 +226,7 @@ void TestGyx2Verbs::judging()
 
 // In Plus the person is drawn once per item: wrong answers and Solution keep it, and so
 // does the stem that the lookup writes.
-void TestGyx2Verbs::personStaysWithTheItem()
+void TestDrillWindowVerbs::personStaysWithTheItem()
 {
     Drill drill(3);
     drill.window->show();
@@ -251,7 +251,7 @@ void TestGyx2Verbs::personStaysWithTheItem()
 
 // Plus during a normal item: the run stops being counted, the pictures go, and Next still
 // judges the item that was on show.
-void TestGyx2Verbs::plusAfterANormalItem()
+void TestDrillWindowVerbs::plusAfterANormalItem()
 {
     Drill drill(3);
     QVERIFY(drill.startOn(4));
@@ -275,5 +275,5 @@ void TestGyx2Verbs::plusAfterANormalItem()
     QCOMPARE(drill.transcriptLines(), QStringList{QStringLiteral("Hány csomagot küld haza?")});
 }
 
-QTEST_MAIN(TestGyx2Verbs)
-#include "tst_gyx2verbs.moc"
+QTEST_MAIN(TestDrillWindowVerbs)
+#include "tst_drillwindowverbs.moc"

@@ -1,4 +1,4 @@
-#include "gyx6.h"
+#include "ex6window.h"
 
 #include "exercises/gapfill/gui/gapname.h"
 #include "exercises/gapfill/gui/gapprompts.h"
@@ -71,14 +71,14 @@ void setFieldColours(QLineEdit *field, const QColor &background)
 }
 } // namespace
 
-Gyx6::Gyx6(const AppState &appState, Toolkit &tools, Navigator &nav)
+Ex6Window::Ex6Window(const AppState &appState, Toolkit &tools, Navigator &nav)
     : ExerciseWindow(appState, tools, nav, frameLayout())
 {
     buildExercise();
     finishLoad(frameLayout().captionSuffix);
 }
 
-void Gyx6::buildExercise()
+void Ex6Window::buildExercise()
 {
     const QFont buttonFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);
     startButton_ = makeButton(area(), "Command1", QStringLiteral("&Start"), twRect(0, 0, 1215, 495),
@@ -111,7 +111,7 @@ void Gyx6::buildExercise()
     startButton_->setFocus();
 }
 
-void Gyx6::buildText()
+void Ex6Window::buildText()
 {
     const QFont pieceFont = layoutFont(QStringLiteral("MS Sans Serif"), 12, false);
     for (const Ex6Field &field : ex6Layout) {
@@ -140,7 +140,7 @@ void Gyx6::buildText()
     describeGaps(gaps_, pieces_, ex6Layout);
 }
 
-void Gyx6::orderTabs()
+void Ex6Window::orderTabs()
 {
     QList<QWidget *> order{startButton_};
     for (QLineEdit *gap : gaps_)
@@ -151,7 +151,7 @@ void Gyx6::orderTabs()
     chainTabOrder(order);
 }
 
-int Gyx6::gapNumber(const QObject *object) const
+int Ex6Window::gapNumber(const QObject *object) const
 {
     if (!object)
         return -1;
@@ -159,13 +159,13 @@ int Gyx6::gapNumber(const QObject *object) const
     return found == gaps_.end() ? -1 : int(found - gaps_.begin());
 }
 
-QWidget *Gyx6::answerField()
+QWidget *Ex6Window::answerField()
 {
     const std::optional<int> gap = run.openCurrentGap();
     return gap ? checkedAt(gaps_, *gap) : nullptr;
 }
 
-bool Gyx6::controlEvent(QWidget *control, QEvent *event)
+bool Ex6Window::controlEvent(QWidget *control, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::FocusOut:
@@ -199,7 +199,7 @@ bool Gyx6::controlEvent(QWidget *control, QEvent *event)
 }
 
 // After the widgets' own focus handling, which may have selected a gap's text.
-void Gyx6::focusMoved(QWidget *old, QWidget *now)
+void Ex6Window::focusMoved(QWidget *old, QWidget *now)
 {
     // Only a move to another control of this window counts: a message box taking the focus,
     // or the menu, leaves the gap unjudged.
@@ -219,7 +219,7 @@ void Gyx6::focusMoved(QWidget *old, QWidget *now)
         catcherGotFocus();
 }
 
-void Gyx6::gapGotFocus(int gap)
+void Ex6Window::gapGotFocus(int gap)
 {
     // The gap left for a button whose release never came is judged before the next one.
     if (run.running())
@@ -228,13 +228,13 @@ void Gyx6::gapGotFocus(int gap)
         checkedAt(gaps_, gap)->end(false);
 }
 
-void Gyx6::judgePending()
+void Ex6Window::judgePending()
 {
     if (std::exchange(checkPending, false))
         check(false);
 }
 
-void Gyx6::releasedAfterLeavingGap(QAbstractButton *button, const QMouseEvent &release)
+void Ex6Window::releasedAfterLeavingGap(QAbstractButton *button, const QMouseEvent &release)
 {
     // A message box of the check takes the focus from the button, and with it the press that
     // its own release handling looks for: the click is made here instead.
@@ -246,28 +246,28 @@ void Gyx6::releasedAfterLeavingGap(QAbstractButton *button, const QMouseEvent &r
         button->click();
 }
 
-void Gyx6::start()
+void Ex6Window::start()
 {
     show(run.start());
 }
 
-void Gyx6::check(bool focusInGap)
+void Ex6Window::check(bool focusInGap)
 {
     show(run.check(checkedAt(gaps_, run.currentGap())->text(), focusInGap));
 }
 
-void Gyx6::catcherGotFocus()
+void Ex6Window::catcherGotFocus()
 {
     if (const std::optional<int> gap = run.catcherGotFocus())
         checkedAt(gaps_, *gap)->setFocus(Qt::TabFocusReason);
 }
 
-void Gyx6::solution()
+void Ex6Window::solution()
 {
     show(run.solution());
 }
 
-void Gyx6::show(const GapStep &step)
+void Ex6Window::show(const GapStep &step)
 {
     if (step.reopened)
         for (int n = 0; n < ex6GapCount; ++n) {

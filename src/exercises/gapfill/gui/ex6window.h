@@ -17,14 +17,15 @@ namespace virbo {
 // The noun-ending gap text: 21 gaps, each judged on Enter and when the learner leaves it for
 // another control, but only after its text has changed. A right gap is locked; the run ends
 // when all of them are right.
-class Gyx6 : public ExerciseWindow
+// The window `gyx6` (its objectName).
+class Ex6Window : public ExerciseWindow
 {
     Q_OBJECT
 public:
     using Gaps = std::array<QLineEdit *, ex6GapCount>;
     using Pieces = std::array<QLineEdit *, ex6PieceCount>;
 
-    Gyx6(const AppState &state, Toolkit &toolkit, Navigator &navigator);
+    Ex6Window(const AppState &state, Toolkit &toolkit, Navigator &navigator);
     // The run the window shows, for checks from outside.
     const Ex6Run &ex6Run() const { return run; }
 
