@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             require(step.squeezed && step.squeezed->gap == current &&
                     step.squeezed->text == squeezed);
             if (locked[std::size_t(current)]) {
-                // dodo, without a word.
+                // moveToNextOpenGap, without a word.
                 require(!step.message && !step.locked);
                 const int next = refNextOpen(locked, current);
                 requireFocus(step, next);

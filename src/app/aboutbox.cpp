@@ -4,7 +4,7 @@
 #include "core/guard.h"
 #include "core/twips.h"
 #include "gui/artwork.h"
-#include "gui/centerform.h"
+#include "gui/centreonscreen.h"
 #include "gui/clientsize.h"
 #include "gui/controls.h"
 #include "gui/noclosebox.h"
@@ -42,7 +42,7 @@ AboutBox::AboutBox(Toolkit &tools) : toolkit(tools)
     buildControls();
 
     fixWindowSize(*this, clientSizeFor(*this, 5445, 3405));
-    CenterForm(*this, toolkit);
+    centreOnScreen(*this, toolkit);
     toolkit.setTopmost(this, true);
     image1->setArtwork(frames[0]->artworkName());
     timer2->start();

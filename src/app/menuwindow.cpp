@@ -6,7 +6,7 @@
 #include "gui/artwork.h"
 #include "gui/bakedartwork.h"
 #include "gui/bakedicon.h"
-#include "gui/centerform.h"
+#include "gui/centreonscreen.h"
 #include "gui/clientsize.h"
 #include "gui/controls.h"
 #include "gui/fieldprompt.h"
@@ -124,7 +124,7 @@ void MenuWindow::load()
     // The background goes up behind the menu as soon as the menu is on screen, so that the
     // menu is not kept waiting for it.
     QTimer::singleShot(0, this, [this] { guarded([&] { shell.showBackground(); }); });
-    CenterForm(*this, toolkit);
+    centreOnScreen(*this, toolkit);
     setWindowTitle(state.msgTitle);
     toolkit.setTopmost(this, true);
 }

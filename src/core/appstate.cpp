@@ -6,7 +6,7 @@ namespace virbo {
 
 AppState::AppState()
 {
-    InitMessages(*this);
+    setUpMessages(*this);
     // Every caption and message box of the program names the lesson.
     msgTitle += QStringLiteral(" 14. lecke");
 }

@@ -4,7 +4,7 @@
 
 namespace virbo {
 
-void InitMessages(AppState &state)
+void setUpMessages(AppState &state)
 {
     state.msgTitle = QStringLiteral("  Virbo!");
     state.msgWrong =

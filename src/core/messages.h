@@ -6,8 +6,8 @@ namespace virbo {
 
 struct AppState;
 
-// Sets the four shared texts; msgTitle goes back to its bare form.
-void InitMessages(AppState &state);
+// Sets the four shared texts; msgTitle goes back to its bare form (InitMessages).
+void setUpMessages(AppState &state);
 
 // What every Solution button shows: the expected answer after the same lead.
 QString solutionMessage(const QString &answer);

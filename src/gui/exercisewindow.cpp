@@ -1,7 +1,7 @@
 #include "exercisewindow.h"
 
 #include "artwork.h"
-#include "centerform.h"
+#include "centreonscreen.h"
 #include "clientsize.h"
 #include "controls.h"
 #include "core/appstate.h"
@@ -135,7 +135,7 @@ void ExerciseWindow::finishLoad(const QString &captionSuffix)
     if (offstage)
         offstage->move(std::max(offstage->x(), client.width()), offstage->y());
     fixWindowSize(*this, client + QSize(0, menuBar()->sizeHint().height()));
-    CenterForm(*this, toolkit);
+    centreOnScreen(*this, toolkit);
     setCaption(captionSuffix);
     if (frame.topmostAtLoad)
         onTop->trigger();

@@ -1,6 +1,6 @@
 #include "screenkeeper.h"
 
-#include "centerform.h"
+#include "centreonscreen.h"
 #include "core/guard.h"
 #include "core/onscreen.h"
 #include "toolkit.h"

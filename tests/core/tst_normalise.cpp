@@ -1,8 +1,8 @@
 #include "core/normalise.h"
-#include "exercises/drill/core/alak.h"
 #include "exercises/drill/core/ex2material.h"
 #include "exercises/drill/core/ex3material.h"
 #include "exercises/drill/core/ex4material.h"
+#include "exercises/drill/core/verbform.h"
 #include "exercises/ex1/core/ex1material.h"
 #include "exercises/gapfill/core/ex5material.h"
 #include "exercises/gapfill/core/ex6material.h"
@@ -124,7 +124,7 @@ void TestNormalise::answersArePrepared()
     haromiglista(list);
     for (int item = 0; item < ex3ItemCount; ++item)
         for (int person = 1; person <= 5; ++person)
-            answers << alak(list, item, person);
+            answers << verbForm(list, item, person);
     list = QList<QString>(ex4ItemCount);
     ReportedList(list);
     answers << list;

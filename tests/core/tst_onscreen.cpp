@@ -22,11 +22,11 @@ void TestOnScreen::place_data()
     QTest::addColumn<bool>("centred");
     QTest::addColumn<QPoint>("expected");
     const QRect large(0, 0, 1280, 1024), small(0, 0, 800, 600);
-    // The menu as CenterForm puts it: its client area (391 x 447) centred, its frame 1 pixel
+    // The menu as centreOnScreen puts it: its client area (391 x 447) centred, its frame 1 pixel
     // wider on each side and 18 taller on top.
     const QRect menu(444, 288, 393, 466);
     // clang-format off
-    QTest::newRow("centred, screen shrinks: where CenterForm puts it on the small one")
+    QTest::newRow("centred, screen shrinks: where centreOnScreen puts it on the small one")
         << menu << large << small << true << QPoint(204, 76);
     QTest::newRow("centred, screen grows back")
         << QRect(204, 76, 393, 466) << small << large << true << QPoint(444, 288);

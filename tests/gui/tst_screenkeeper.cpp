@@ -29,7 +29,7 @@ void announce(Signal signal, QWidget *window)
     }
 }
 
-// Where CenterForm puts the window on a screen of that size.
+// Where centreOnScreen puts the window on a screen of that size.
 QPoint centred(const QWidget *window, QSize screen)
 {
     return QPoint((screen.width() - window->width()) / 2, (screen.height() - window->height()) / 2);
@@ -136,7 +136,7 @@ void TestScreenKeeper::learnersPlace()
 
 void TestScreenKeeper::boxGoesWithItsWindow_data()
 {
-    QTest::addColumn<QPoint>("movedTo"); // (-1, -1): left where CenterForm put it
+    QTest::addColumn<QPoint>("movedTo"); // (-1, -1): left where centreOnScreen put it
     QTest::newRow("over a centred window") << QPoint(-1, -1);
     QTest::newRow("over a window pushed back from the edge") << QPoint(700, 400);
 }

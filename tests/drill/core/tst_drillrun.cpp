@@ -1,10 +1,10 @@
 #include "core/appstate.h"
 #include "core/randomdraw.h"
-#include "exercises/drill/core/alak.h"
 #include "exercises/drill/core/drillrun.h"
 #include "exercises/drill/core/ex2material.h"
 #include "exercises/drill/core/ex3material.h"
 #include "exercises/drill/core/ex4material.h"
+#include "exercises/drill/core/verbform.h"
 
 #include <QTest>
 
@@ -82,7 +82,7 @@ struct Material
             return reportedSentences.at(item);
         if (!plus)
             return fixedAnswers.at(item);
-        return alak(verbs, item, person);
+        return verbForm(verbs, item, person);
     }
     // What the lists on show hold of an item, filled or asked: the question, the verb or
     // the verb of saying.
@@ -149,7 +149,7 @@ void act(DrillRun &run, ScriptedDraw &draw, const QString &step)
     } else if (verb == QLatin1String("right") || verb == QLatin1String("run")) {
         do {
             if (run.rightAnswer(run.expectedAnswer()).endsRun) {
-                run.vege();
+                run.endRun();
                 return;
             }
         } while (run.pickItem() == DrillRun::Pick::ItemShown && verb == QLatin1String("run"));
@@ -304,7 +304,7 @@ void TestDrillRun::wholeRun()
     QCOMPARE(draw.misses, 0);
 
     if (exercise == 3) {
-        run.vege();
+        run.endRun();
         QCOMPARE(run.itemCount(), int(order.size()));
     } else {
         QCOMPARE(run.pickItem(), DrillRun::Pick::RunComplete);
@@ -362,7 +362,7 @@ void TestDrillRun::plusInMidRun()
     QVERIFY(accepted.endsRun);
     // Exercises 2 and 4 log only the answers of a prepared run.
     QCOMPARE(accepted.transcriptLine.has_value(), exercise == 3);
-    run.vege();
+    run.endRun();
     QCOMPARE(run.state(), RunState::Finished);
 
     run.start();
@@ -375,7 +375,7 @@ void TestDrillRun::plusInMidRun()
     QCOMPARE(run.expectedAnswer(), material.answer(exercise, true, plusItem, 3));
 
     // Plus after the end of a run leaves nothing to answer.
-    run.vege();
+    run.endRun();
     run.plus();
     QCOMPARE(run.state(), RunState::NotStarted);
     QVERIFY(run.hasEnded());
@@ -458,7 +458,7 @@ void TestDrillRun::view_data()
         << 4 << QStringList{"to 2", "to 3"} << "Start verbs Plus hint short";
     QTest::newRow("2 whole run") << 2 << QStringList{"start 0", "run"}
                                  << "Start Restart Plus hint speaker";
-    QTest::newRow("3 whole run, vege clears the picture")
+    QTest::newRow("3 whole run, endRun clears the picture")
         << 3 << QStringList{"start 0", "run"} << "Start Restart verbs Plus hint speaker";
     QTest::newRow("4 Restart") << 4 << QStringList{"start 0", "run", "start 1"}
                                << "Next Restart Plus hint speaker";
@@ -502,7 +502,7 @@ void TestDrillRun::steps_data()
     const QString endOfRun = QStringLiteral(
         "exclamation: The exercise has been accomplished. If you want to restart it, click "
         "the \"Restart\" button.");
-    const QString vege = QStringLiteral(
+    const QString endRun = QStringLiteral(
         "stop, beep: The exercise has been accomplished. If you want to restart it, click "
         "the\"Restart\" button.");
 
@@ -527,9 +527,9 @@ void TestDrillRun::steps_data()
         << "" << k7;
     QTest::newRow("3 wrong: Text1 squeezed, the verb takes the focus back")
         << 3 << QStringList{"start 5", "enter  x  "} << "tidied ' x ' | " + wrong + " | focus answer" << "" << "";
-    QTest::newRow("4 right after Plus: vege, the fields emptied")
+    QTest::newRow("4 right after Plus: endRun, the fields emptied")
         << 4 << QStringList{"start 3", "plus", "enter right"}
-        << "tidied '" + material.reportedSentences.at(3) + "' | Text1 '' | Text2 '' | " + vege + " | focus Start"
+        << "tidied '" + material.reportedSentences.at(3) + "' | Text1 '' | Text2 '' | " + endRun + " | focus Start"
         << "" << "";
     QTest::newRow("Solution")
         << 2 << QStringList{"start 7", "solution"}

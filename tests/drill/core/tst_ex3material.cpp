@@ -1,5 +1,5 @@
-#include "exercises/drill/core/alak.h"
 #include "exercises/drill/core/ex3material.h"
+#include "exercises/drill/core/verbform.h"
 #include "gui/bakedartwork.h"
 
 #include <QTest>
@@ -111,7 +111,8 @@ void TestEx3Material::recordLines()
     haromiglista(verbList);
     if (plus)
         applyPlusTexts(gapBefore, gapAfter, itemIndex);
-    QCOMPARE(gapBefore.at(itemIndex) + alak(verbList, itemIndex, personNo) + gapAfter.at(itemIndex),
+    QCOMPARE(gapBefore.at(itemIndex) + verbForm(verbList, itemIndex, personNo) +
+                 gapAfter.at(itemIndex),
              line);
 }
 

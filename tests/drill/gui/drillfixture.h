@@ -1,9 +1,9 @@
 #pragma once
 
-#include "exercises/drill/core/alak.h"
 #include "exercises/drill/core/ex2material.h"
 #include "exercises/drill/core/ex3material.h"
 #include "exercises/drill/core/ex4material.h"
+#include "exercises/drill/core/verbform.h"
 #include "exercises/drill/gui/drillwindow.h"
 #include "gui/picture.h"
 #include "support/driver.h"
@@ -18,7 +18,7 @@
 
 namespace virbo {
 
-// The end message of vege, whose text lacks a space before the opening quote.
+// The end message of endRun, whose text lacks a space before the opening quote.
 inline const QString vegeEnd = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the\"Restart\" "
     "button.");
@@ -133,7 +133,7 @@ struct Drill
             const int person = shownPerson();
             if (item < 0 || person < 1)
                 return QString();
-            return alak(verbs, item, person);
+            return verbForm(verbs, item, person);
         }
         return exercise() == 2 ? answers.value(item) : reportedSentences.value(item);
     }

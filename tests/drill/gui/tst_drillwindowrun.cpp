@@ -393,7 +393,7 @@ void TestDrillWindowRun::nextAfterPlus_data()
 }
 
 // Before the next Start the item that was on show is still judged; a right answer ends
-// through vege.
+// through endRun.
 void TestDrillWindowRun::nextAfterPlus()
 {
     QFETCH(int, exercise);

@@ -42,7 +42,7 @@ void TestDrillWindowVerbs::wholeRunAndRestart_data()
 }
 
 // Every item once, each with one picture (the fixed person, or a drawn one in Plus); the
-// run ends through vege at the last right answer. Restart keeps the normal transcript and
+// run ends through endRun at the last right answer. Restart keeps the normal transcript and
 // empties the Plus one.
 void TestDrillWindowVerbs::wholeRunAndRestart()
 {

@@ -1,6 +1,6 @@
 #include "drillrun.h"
 
-#include "exercises/drill/core/alak.h"
+#include "exercises/drill/core/verbform.h"
 
 #include "core/appstate.h"
 #include "core/checked.h"
@@ -56,7 +56,7 @@ QString instructionAfterChange(int exercise)
 const QString endOfRunText = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the \"Restart\" "
     "button.");
-// vege's wording has always lacked the space before the quote.
+// endRun's wording has always lacked the space before the quote.
 const QString vegeText = QStringLiteral(
     "The exercise has been accomplished. If you want to restart it, click the\"Restart\" "
     "button.");
@@ -144,7 +144,7 @@ DrillRun::Step DrillRun::pressNext(const QString &answerLine, const QString &ver
     const Accepted accepted = rightAnswer(answer);
     step.transcriptLine = accepted.transcriptLine;
     if (accepted.endsRun) {
-        vege();
+        endRun();
         step.answerLine = step.verb = QString();
         step.message = Message{MessageIcon::Stop, vegeText, true};
         step.focus = Focus::StartButton;
@@ -268,7 +268,7 @@ DrillRun::Accepted DrillRun::rightAnswer(const QString &answer)
     return Accepted{trimSpaces(prepareAnswer(answer))};
 }
 
-void DrillRun::vege()
+void DrillRun::endRun()
 {
     doneCount_ = 0;
     state_ = RunState::Finished;
@@ -373,7 +373,7 @@ QString DrillRun::expectedAnswer() const
         // has been looked up: the verb as it stands.
         if (personNo_ < 1 || personNo_ > 5)
             return checkedAt(verbList_, itemIndex_);
-        return alak(verbList_, itemIndex_, personNo_);
+        return verbForm(verbList_, itemIndex_, personNo_);
     case 4:
         return checkedAt(reportedSentences, itemIndex_);
     default:

@@ -48,7 +48,7 @@ public:
     };
     // What a draw came to.
     enum class Pick { ItemShown, RunComplete };
-    // What a right answer leads to: the next item of the run, or vege.
+    // What a right answer leads to: the next item of the run, or endRun.
     struct Accepted
     {
         std::optional<QString> transcriptLine;
@@ -141,10 +141,10 @@ public:
     // asked all its items. Exercise 3 counts the item and draws its person.
     Pick pickItem();
     // RightAnswer's bookkeeping on the answer as typed: the transcript line (of the text
-    // prepareAnswer makes of it), the item marked asked, and whether vege follows.
+    // prepareAnswer makes of it), the item marked asked, and whether endRun follows.
     Accepted rightAnswer(const QString &answer);
-    // vege: the end of a run at a right answer.
-    void vege();
+    // The end of a run at a right answer (vege).
+    void endRun();
     // Plus: the Plus variant of the same exercise from the next Start.
     void plus();
     // A change of exercise inside the window: the normal variant of the new one from the next

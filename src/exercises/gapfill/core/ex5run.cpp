@@ -50,11 +50,11 @@ GapStep Ex5Run::check(const QString &typed)
     GapStep step;
     step.squeezed = {currentGap(), squeezeSpaces(prepareAnswer(typed))};
     if (gapLocked(currentGap()))
-        dodo(step);
+        moveToNextOpenGap(step);
     else if (answerMatches(step.squeezed->text, expectedAnswer()))
-        Oke(step);
+        acceptAnswer(step);
     else
-        Hiba(step);
+        refuseAnswer(step);
     return step;
 }
 
@@ -75,23 +75,23 @@ const QString &Ex5Run::expectedAnswer() const
     return checkedAt(*checkedAt(answers, subjectNo_), currentGap());
 }
 
-void Ex5Run::Oke(GapStep &step)
+void Ex5Run::acceptAnswer(GapStep &step)
 {
     if (!lockCurrentGap(step)) {
-        dodo(step);
+        moveToNextOpenGap(step);
         return;
     }
     startOpen_ = true;
     step.message = {MessageIcon::Stop, completedText};
 }
 
-void Ex5Run::Hiba(GapStep &step) const
+void Ex5Run::refuseAnswer(GapStep &step) const
 {
     step.message = {MessageIcon::Exclamation, msgWrong, true};
     step.focusOnGap(currentGap());
 }
 
-void Ex5Run::dodo(GapStep &step)
+void Ex5Run::moveToNextOpenGap(GapStep &step)
 {
     const std::optional<int> next = nextOpenGap(currentGap());
     if (!next)

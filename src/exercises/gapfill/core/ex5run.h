@@ -13,7 +13,7 @@ namespace virbo {
 class Ex5Run : public GapRun
 {
 public:
-    // msgWrong: what Hiba shows.
+    // msgWrong: what refuseAnswer shows.
     explicit Ex5Run(QString msgWrong);
 
     int subjectNo() const { return subjectNo_; }
@@ -29,8 +29,9 @@ public:
     // A gap takes the focus, a locked one too: it is the current gap from now on.
     void gapGotFocus(int gap);
     // Next, also Enter, on the text the current gap holds: the text prepared and its runs of
-    // spaces squeezed to one, which the gap shows from then on; then dodo on a locked gap,
-    // else Oke when the trimmed text is the subject's answer, Hiba when it is not.
+    // spaces squeezed to one, which the gap shows from then on; then moveToNextOpenGap on a
+    // locked gap, else acceptAnswer when the trimmed text is the subject's answer, refuseAnswer
+    // when it is not.
     GapStep check(const QString &typed);
     // Solution: the answer of the current gap while it is open; nothing on a locked one.
     GapStep showSolution() const;
@@ -38,12 +39,12 @@ public:
     const QString &expectedAnswer() const;
 
 private:
-    // Oke: a right answer locks the gap; the last one ends the run.
-    void Oke(GapStep &step);
-    // Hiba: a wrong answer is refused, and the gap keeps the focus.
-    void Hiba(GapStep &step) const;
-    // dodo: the focus goes to the next open gap, if any.
-    void dodo(GapStep &step);
+    // A right answer (Oke) locks the gap; the last one ends the run.
+    void acceptAnswer(GapStep &step);
+    // A wrong answer (Hiba) is refused, and the gap keeps the focus.
+    void refuseAnswer(GapStep &step) const;
+    // The focus goes to the next open gap, if any (dodo).
+    void moveToNextOpenGap(GapStep &step);
 
     QString msgWrong;
     int subjectNo_ = 0;

@@ -1,8 +1,8 @@
 #include "ex5window.h"
 
+#include "exercises/gapfill/gui/gaplock.h"
 #include "exercises/gapfill/gui/gapname.h"
 #include "exercises/gapfill/gui/gapprompts.h"
-#include "exercises/gapfill/gui/switchfield.h"
 
 #include "core/appstate.h"
 #include "core/checked.h"
@@ -350,9 +350,9 @@ void Ex5Window::showGap(int gap)
 {
     QLineEdit &field = *checkedAt(gaps_, gap);
     const bool locked = run.gapLocked(gap);
-    // SwitchField turns the field from the other state into this one, whatever it showed.
+    // setGapLocked turns the field from the other state into this one, whatever it showed.
     bool shown = !locked;
-    SwitchField(field, shown, state.palettes);
+    setGapLocked(field, shown, state.palettes);
     nameGap(field, gap + 1, ex5GapCount, locked);
 }
 

@@ -1,4 +1,4 @@
-#include "centerform.h"
+#include "centreonscreen.h"
 
 #include "toolkit.h"
 
@@ -16,7 +16,7 @@ constexpr char centredPlace[] = "virboCentredAt";
 // The whole primary screen, panels included: a window opens in the same place on every
 // desktop, whatever panels it has. The usable area counts only once a screen changes, when
 // ScreenKeeper moves back onto it a window that a panel or the edge would now cut.
-void CenterForm(QWidget &window, Toolkit &toolkit)
+void centreOnScreen(QWidget &window, Toolkit &toolkit)
 {
     const QSize screen = toolkit.screenSize();
     window.move((screen.width() - window.width()) / 2, (screen.height() - window.height()) / 2);

@@ -1,5 +1,5 @@
-#include "exercises/drill/core/alak.h"
 #include "exercises/drill/core/ex3material.h"
+#include "exercises/drill/core/verbform.h"
 #include "fuzzinput.h"
 
 #include <cstring>
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     haromiglista(verbs);
     verbs.resize(length);
     try {
-        const QString form = alak(verbs, item, person);
+        const QString form = verbForm(verbs, item, person);
         require(item >= 0 && item < length && person >= 1 && person <= 5);
         require(validUtf16(form));
     } catch (const std::out_of_range &) {

@@ -8,8 +8,8 @@ namespace virbo {
 
 class Toolkit;
 
-// Moves the window to the middle of the screen; its size stays.
-void CenterForm(QWidget &window, Toolkit &toolkit);
+// Moves the window to the middle of the screen; its size stays (CenterForm).
+void centreOnScreen(QWidget &window, Toolkit &toolkit);
 
 // Notes that the window now stands where it is centred in the area.
 void noteCentred(QWidget &window, const QRect &area);

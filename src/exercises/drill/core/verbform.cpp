@@ -1,4 +1,4 @@
-#include "alak.h"
+#include "verbform.h"
 
 #include "core/checked.h"
 
@@ -116,7 +116,7 @@ const StemRow *stemRow(int itemIndex)
 }
 } // namespace
 
-QString alak(const QList<QString> &verbList, int itemIndex, int personNo)
+QString verbForm(const QList<QString> &verbList, int itemIndex, int personNo)
 {
     const QString &verb = checkedAt(verbList, itemIndex);
     const QString found = QString::fromUtf8(ending(itemIndex, personNo));

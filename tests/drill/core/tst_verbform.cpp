@@ -1,5 +1,5 @@
-#include "exercises/drill/core/alak.h"
 #include "exercises/drill/core/ex3material.h"
+#include "exercises/drill/core/verbform.h"
 
 #include <QTest>
 
@@ -74,7 +74,7 @@ QList<QString> freshVerbs()
 }
 } // namespace
 
-class TestAlak : public QObject
+class TestVerbForm : public QObject
 {
     Q_OBJECT
 private slots:
@@ -86,7 +86,7 @@ private slots:
     void badArguments();
 };
 
-void TestAlak::everyForm_data()
+void TestVerbForm::everyForm_data()
 {
     QTest::addColumn<int>("itemIndex");
     QTest::addColumn<int>("personNo");
@@ -99,15 +99,15 @@ void TestAlak::everyForm_data()
     }
 }
 
-void TestAlak::everyForm()
+void TestVerbForm::everyForm()
 {
     QFETCH(int, itemIndex);
     QFETCH(int, personNo);
     QFETCH(QString, expected);
-    QCOMPARE(alak(freshVerbs(), itemIndex, personNo), expected);
+    QCOMPARE(verbForm(freshVerbs(), itemIndex, personNo), expected);
 }
 
-void TestAlak::normalItems_data()
+void TestVerbForm::normalItems_data()
 {
     QTest::addColumn<int>("itemIndex");
     QTest::addColumn<int>("personNo");
@@ -125,7 +125,7 @@ void TestAlak::normalItems_data()
 }
 
 // The stored answers of the normal variant and the engine must agree on every normal item.
-void TestAlak::normalItems()
+void TestVerbForm::normalItems()
 {
     QFETCH(int, itemIndex);
     QFETCH(int, personNo);
@@ -134,10 +134,10 @@ void TestAlak::normalItems()
     haromklista(fixedAnswers);
     QCOMPARE(fixedPerson(itemIndex), personNo);
     QCOMPARE(fixedAnswers.at(itemIndex), answer);
-    QCOMPARE(alak(freshVerbs(), itemIndex, personNo), answer);
+    QCOMPARE(verbForm(freshVerbs(), itemIndex, personNo), answer);
 }
 
-void TestAlak::badArguments_data()
+void TestVerbForm::badArguments_data()
 {
     QTest::addColumn<int>("listSize");
     QTest::addColumn<int>("itemIndex");
@@ -158,15 +158,15 @@ void TestAlak::badArguments_data()
     QTest::newRow("item INT_MIN") << 50 << std::numeric_limits<int>::min() << 1;
 }
 
-void TestAlak::badArguments()
+void TestVerbForm::badArguments()
 {
     QFETCH(int, listSize);
     QFETCH(int, itemIndex);
     QFETCH(int, personNo);
     QList<QString> verbList = freshVerbs();
     verbList.resize(listSize, QStringLiteral("x"));
-    QVERIFY_THROWS_EXCEPTION(std::out_of_range, alak(verbList, itemIndex, personNo));
+    QVERIFY_THROWS_EXCEPTION(std::out_of_range, verbForm(verbList, itemIndex, personNo));
 }
 
-QTEST_GUILESS_MAIN(TestAlak)
-#include "tst_alak.moc"
+QTEST_GUILESS_MAIN(TestVerbForm)
+#include "tst_verbform.moc"

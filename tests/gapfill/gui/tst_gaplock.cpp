@@ -1,12 +1,12 @@
 #include "core/colours.h"
-#include "exercises/gapfill/gui/switchfield.h"
+#include "exercises/gapfill/gui/gaplock.h"
 
 #include <QLineEdit>
 #include <QTest>
 
 using namespace virbo;
 
-class TestSwitchField : public QObject
+class TestGapLock : public QObject
 {
     Q_OBJECT
 private slots:
@@ -14,7 +14,7 @@ private slots:
     void switchField();
 };
 
-void TestSwitchField::switchField_data()
+void TestGapLock::switchField_data()
 {
     QTest::addColumn<bool>("lockedBefore");
     QTest::addColumn<bool>("lockedAfter");
@@ -24,7 +24,7 @@ void TestSwitchField::switchField_data()
     QTest::newRow("locks") << false << true << QColor(0xFF, 0x00, 0x00) << QColor(Qt::white);
 }
 
-void TestSwitchField::switchField()
+void TestGapLock::switchField()
 {
     QFETCH(bool, lockedBefore);
     QFETCH(bool, lockedAfter);
@@ -42,7 +42,7 @@ void TestSwitchField::switchField()
     field.setReadOnly(!lockedBefore);
     bool locked = lockedBefore;
 
-    SwitchField(field, locked, palettes);
+    setGapLocked(field, locked, palettes);
     QCOMPARE(locked, lockedAfter);
     QCOMPARE(field.isReadOnly(), lockedAfter);
     QCOMPARE(field.palette().color(QPalette::Base), background);
@@ -50,10 +50,10 @@ void TestSwitchField::switchField()
     // Opening sets 12 points; locking keeps the size.
     QCOMPARE(field.font().pointSizeF(), lockedAfter ? 9.0 : 12.0);
 
-    SwitchField(field, locked, palettes);
+    setGapLocked(field, locked, palettes);
     QCOMPARE(locked, lockedBefore);
     QCOMPARE(field.isReadOnly(), lockedBefore);
 }
 
-QTEST_MAIN(TestSwitchField)
-#include "tst_switchfield.moc"
+QTEST_MAIN(TestGapLock)
+#include "tst_gaplock.moc"

@@ -1,4 +1,4 @@
-#include "switchfield.h"
+#include "gaplock.h"
 
 #include "core/colours.h"
 
@@ -23,7 +23,7 @@ void setTextColour(QLineEdit &field, Qt::GlobalColor colour)
 }
 } // namespace
 
-void SwitchField(QLineEdit &field, bool &locked, const GapPalettes &palettes)
+void setGapLocked(QLineEdit &field, bool &locked, const GapPalettes &palettes)
 {
     locked = !locked;
     if (locked) {
