@@ -23,8 +23,7 @@ from collections import Counter, deque
 
 import xdnd
 import xselection
-from xdesktop import (ABOUT, BACKGROUND, CAPTIONS, MENU, TRANSCRIPT_INSIDE, Desktop, Program,
-                      settle)
+from xdesktop import ABOUT, BACKGROUND, CAPTIONS, MENU, Desktop, Program, settle
 
 # The suite's first fixed seed and every seed that found a fault once, with what it found;
 # CI runs them all.
@@ -113,7 +112,7 @@ class Monkey:
         # The kinds of action added later draw from a generator of their own, so that a seed
         # keeps the keys, clicks and close requests it had, in their order.
         self.more = random.Random(seed + 2 ** 32)
-        self.desk = Desktop()
+        self.desk = Desktop(accessible=True)
         self.source = xdnd.Source(self.desk.name)  # another program's, for drags
         self.program = None
         self.closed_by_hand = False
@@ -245,11 +244,12 @@ class Monkey:
             return point
         try:
             geometry = window.get_geometry()
+            x, y = self.desk.origin(window)
+            left, top, width, height = self.desk.control(window, "Transcript", seconds=1)
         except Exception:  # gone while we looked
             return point
-        left, top, width, height = TRANSCRIPT_INSIDE
-        return ((left + point[0] * width) / geometry.width,
-                (top + point[1] * height) / geometry.height)
+        return ((left - x + point[0] * width) / geometry.width,
+                (top - y + point[1] * height) / geometry.height)
 
     def drag(self):
         """A text or files from another program, dragged over a few windows and then about
@@ -394,8 +394,7 @@ class Monkey:
                 f"{'' if self.can_resize else ' (the server cannot)'}")
 
     def check(self, step):
-        faults = self.program.faults()
-        assert not faults, f"step {step}: the program printed:\n" + "\n".join(faults[:30])
+        self.program.assert_quiet(f"step {step}: ")
         code = self.program.process.poll()
         if code is not None:
             assert code == 0, f"step {step}: the program ended with status {code}"
