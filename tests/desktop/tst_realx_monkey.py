@@ -127,6 +127,7 @@ class Monkey:
         self.dead = Counter()
         self.produced = {}  # by layout, the letters beyond ASCII its keys gave
         self.seen = set()  # the letters read back from the fields
+        self.transcripts = {}  # by window, where its transcript is in it
 
     def start(self):
         if self.program:
@@ -244,12 +245,15 @@ class Monkey:
             return point
         try:
             geometry = window.get_geometry()
-            x, y = self.desk.origin(window)
-            left, top, width, height = self.desk.control(window, "Transcript", seconds=1)
+            if window.id not in self.transcripts:
+                x, y = self.desk.origin(window)
+                left, top, width, height = self.desk.control(window, "Transcript", seconds=1)
+                self.transcripts[window.id] = left - x, top - y, width, height
         except Exception:  # gone while we looked
             return point
-        return ((left - x + point[0] * width) / geometry.width,
-                (top - y + point[1] * height) / geometry.height)
+        left, top, width, height = self.transcripts[window.id]
+        return ((left + point[0] * width) / geometry.width,
+                (top + point[1] * height) / geometry.height)
 
     def drag(self):
         """A text or files from another program, dragged over a few windows and then about

@@ -6,11 +6,13 @@ it tells a screen reader.
 """
 
 import ctypes
+import json
 import os
 import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -20,6 +22,8 @@ from Xlib.ext import xtest
 import xselection
 
 XK.load_keysym_group("xkb")  # the third-level shift (AltGr) and the dead keys
+
+ACCESSIBLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "accessible.py")
 
 MENU = "  Virbo! 14. lecke"
 BACKGROUND = "   V I R B O  !"
@@ -75,8 +79,7 @@ class Desktop(Servers):
     resizable: Xtigervnc instead, whose screen can change its size (resize()) and its monitors
     at run time; it serves no VNC client.
     accessible: a session bus of its own too, on which the programs started with env() serve
-    a screen reader, so that control() finds their controls. This process reads that bus:
-    one such desktop to a test.
+    a screen reader, so that control() finds their controls.
     """
 
     def __init__(self, size="1280x1024", resizable=False, accessible=False):
@@ -92,8 +95,6 @@ class Desktop(Servers):
         self.bus = None
         if accessible:
             self.bus = self.start_bus(self.env())
-            # Where the accessibility client of this process looks, once it first connects.
-            os.environ.update(DISPLAY=self.name, DBUS_SESSION_BUS_ADDRESS=self.bus)
         self.start(["openbox", "--sm-disable"], env=self.env())
         wait_for(lambda: self.prop(self.root, "_NET_SUPPORTING_WM_CHECK") is not None, 10)
 
@@ -156,59 +157,30 @@ class Desktop(Servers):
     def control(self, window, name, role=None, seconds=15):
         """The place on the screen, (x, y, width, height), of the shown control in the window
         whose accessible name matches name (a regular expression, as a whole), and of the
-        role (as AT-SPI names it: "text", "push button") if given: the way a screen reader
-        finds it, whatever the layout. Buttons are named by their text without the
-        mnemonic's ampersand. On a desktop made accessible only."""
-        import pyatspi
-
-        def place(node):
-            box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            return box.x, box.y, box.width, box.height
-
-        return self.accessible(window, name, role, seconds, place)
+        role if given: the way a screen reader finds it, whatever the layout (accessible.py).
+        Buttons are named by their text without the mnemonic's ampersand. On a desktop made
+        accessible only."""
+        return tuple(self.accessible(window, name, role, seconds)["place"])
 
     def control_name(self, window, name, role=None, seconds=15):
         """The whole accessible name of that control: a label's text, a message box's."""
-        return self.accessible(window, name, role, seconds, lambda node: node.name)
+        return self.accessible(window, name, role, seconds)["name"]
 
-    def accessible(self, window, name, role, seconds, take):
-        """take() of the control that control() finds, once it is there."""
-        import pyatspi  # connects on first use, to the bus the desktop set
-
+    def accessible(self, window, name, role, seconds):
+        """What accessible.py finds of the control, once it is there."""
         title = self.title(window)
         pid = (self.prop(window, "_NET_WM_PID") or [0])[0]
-
-        def wanted(node):
-            return (re.fullmatch(name, node.name or "") and
-                    (role is None or node.getRoleName() == role) and
-                    node.getState().contains(pyatspi.STATE_SHOWING))
+        command = [sys.executable, ACCESSIBLE, str(pid), title, name] + ([role] if role else [])
 
         def look():
-            # Programs come and go, names and children change, and this process runs no loop
-            # that would hear of it: nothing from a cache, which would list the gone ones.
-            desktop = pyatspi.Registry.getDesktop(0)
-            desktop.set_cache_mask(pyatspi.Atspi.Cache.NONE)
-            for app in desktop:
-                if app is None or app.get_process_id() != pid:
-                    continue
-                app.set_cache_mask(pyatspi.Atspi.Cache.NONE)
-                for frame in app:
-                    if frame is None or frame.name != title:
-                        continue
-                    node = pyatspi.findDescendant(frame, wanted)
-                    if node:
-                        return take(node)
-            return None
+            try:
+                done = subprocess.run(command, env=self.env(), stdout=subprocess.PIPE,
+                                      stderr=subprocess.DEVNULL, text=True, timeout=30)
+            except subprocess.TimeoutExpired:
+                return None
+            return json.loads(done.stdout) if done.returncode == 0 else None
 
-        return wait_for(lambda: self.alive(look), seconds, f"{name!r} in {title!r}")
-
-    @staticmethod
-    def alive(look):
-        """What look() finds, or None while what it reads goes away under it."""
-        try:
-            return look()
-        except Exception:  # a window or control gone while we looked
-            return None
+        return wait_for(look, seconds, f"{name!r} in {title!r}")
 
     def centre(self, window, name):
         x, y, width, height = self.control(window, name)
