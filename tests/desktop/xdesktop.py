@@ -175,7 +175,8 @@ class Desktop(Servers):
         def look():
             try:
                 done = subprocess.run(command, env=self.env(), stdout=subprocess.PIPE,
-                                      stderr=subprocess.DEVNULL, text=True, timeout=30)
+                                      stderr=subprocess.DEVNULL, text=True, timeout=seconds + 5,
+                                      preexec_fn=ends_with_test)
             except subprocess.TimeoutExpired:
                 return None
             return json.loads(done.stdout) if done.returncode == 0 else None
