@@ -33,9 +33,9 @@ FONT_PACKAGES=(fonts-liberation2 fonts-dejavu-core)
 # test: what the tests use beyond the build and the fonts: the real X desktop (with
 # setxkbmap and xrandr to change its keyboard layout and screen size), an X server whose
 # screen can change to any listed size (Xtigervnc), a headless Wayland compositor and its X
-# server (XWayland), man with groff to show the manual page in more than one locale, and the
-# screen reader Orca with the accessibility bus and its Python client, on a session bus of its
-# own (dbus-run-session), and the input method ibus with an engine that hands keys back
+# server (XWayland), man with groff to show the manual page in more than one locale, the
+# accessibility bus and its Python client on a session bus of a test's own (through which the
+# desktop tests find the controls), with the screen reader Orca, and the input method ibus with an engine that hands keys back
 # (Typing Booster) and ibus's Python client
 TEST_PACKAGES=(xvfb openbox python3-xlib x11-xkb-utils x11-xserver-utils
   tigervnc-standalone-server weston qt6-wayland xwayland man-db groff-base orca at-spi2-core

@@ -20,6 +20,7 @@ from Xlib.ext import xtest
 gi.require_version("IBus", "1.0")
 from gi.repository import IBus  # noqa: E402 (needs the version first)
 
+import xdesktop  # noqa: E402
 from xdesktop import CAPTIONS, MENU, Desktop, Program, run_cases, wait_for  # noqa: E402
 
 ENGINE = "typing-booster"
@@ -29,14 +30,12 @@ RETURN, O_DOUBLE_ACUTE, U_DOUBLE_ACUTE = 36, 34, 51
 SZIA, JO = (39, 29, 31, 38), (44, 21)
 
 
-class Session:
+class Session(xdesktop.Session):
     """Xvfb, openbox, a session bus and ibus-daemon with Typing Booster as its engine, all in
     the desktop's private folder, which close() removes."""
 
     def __init__(self, path):
-        self.path = path
-        self.desk = Desktop()
-        self.program = None
+        super().__init__(path, Desktop())
         self.contexts = set()
         try:
             self.start_ibus()
@@ -47,15 +46,11 @@ class Session:
     def start_ibus(self):
         home = os.path.join(self.desk.tmp, "home")
         os.makedirs(home)
-        bus = os.path.join(self.desk.tmp, "bus")
         self.env = {"HOME": home, "XDG_CONFIG_HOME": home + "/config",
                     "XDG_CACHE_HOME": home + "/cache", "XDG_DATA_HOME": home + "/data",
-                    "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + bus,
                     # No dconf on the private bus: ibus and the engine keep their defaults.
                     "GSETTINGS_BACKEND": "memory", "QT_IM_MODULE": "ibus"}
-        self.desk.start(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                         "--address=unix:path=" + bus], env=self.desk.env(**self.env))
-        wait_for(lambda: os.path.exists(bus), 10, "the session bus")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = self.desk.start_bus(self.desk.env(**self.env))
         self.desk.start(["ibus-daemon", "--single", "--panel=disable",
                          "--emoji-extension=disable", "--cache=none"],
                         env=self.desk.env(**self.env))
@@ -93,16 +88,11 @@ class Session:
         self.contexts.add(path)
         return True
 
-    def stop(self):
-        if self.program:
-            self.program.stop()
-            self.program = None
-
     def close(self):
         self.stop()
         if self.ibus.is_connected():
             self.ibus.exit(False)  # with the engine it started
-        self.desk.close()
+        super().close()
 
 
 def field_text(desk):

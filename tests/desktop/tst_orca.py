@@ -14,7 +14,6 @@ import time
 
 import pyatspi
 
-import xdesktop
 from xdesktop import MENU, CAPTIONS, Desktop, Run, run_cases, wait_for
 
 INSTRUCTIONS = [
@@ -59,8 +58,11 @@ class Session:
                          "--debug-file=" + self.spoken_file], env=self.env)
         wait_for(lambda: "Screen reader on." in "".join(self.spoken()), 60, "Orca")
         self.mark = len(self.spoken())
-        self.run = Run(program, dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                                     QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+        # Qt's bridge waits a tenth of a second for Orca to pass on each key and then
+        # delivers it itself, with a warning: a busy Orca is no fault of the program.
+        self.run = Run([program], dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"),
+                       ignored="QSpiApplication::keyEventError")
         wait_for(lambda: self.desk.find(MENU), 90, "the menu")
 
     def spoken(self):
@@ -211,11 +213,8 @@ def case_gaps(session):
 
 
 def case_quiet(session):
-    """No warning and no sanitizer report. Qt's bridge waits a tenth of a second for Orca to
-    pass on each key and then delivers it itself, with a warning; a busy Orca is no fault."""
-    faults = [line for line in session.run.faults()
-              if not line.startswith("QSpiApplication::keyEventError")]
-    assert not faults, "\n".join(faults[:20])
+    """No warning and no sanitizer report."""
+    session.run.assert_quiet()
 
 
 def main():

@@ -12,11 +12,8 @@ import sys
 import time
 
 import xdnd
-from xdesktop import (ABOUT, BACKGROUND, CAPTIONS, HELP_X, MENU, SOLUTION_X, TOP_ROW_Y, Desktop,
-                      Program, run_cases, settle, wait_for)
+from xdesktop import ABOUT, BACKGROUND, CAPTIONS, MENU, Session, run_cases, settle, wait_for
 
-# The middle of exercise 1's Base word field, in twips.
-BASE_WORD_X = 2400 + 2775 // 2
 # Keys by their place on the keyboard and the letters each layout gives there. The key table
 # maps only what a US key types, so these arrive as typed.
 LAYOUT_TYPING = (
@@ -28,74 +25,10 @@ LAYOUT_TYPING = (
 )
 
 
-class Session:
-    """One desktop for all cases; the program is started again whenever it has ended."""
-
-    def __init__(self, path, desk=None):
-        self.path = path
-        self.desk = desk or Desktop()
-        self.program = None
-
-    def fresh(self):
-        self.stop()
-        self.program = Program(self.desk, self.path)
-        self.desk.activate(self.desk.find(MENU))
-        return self.program
-
-    def stop(self):
-        if self.program:
-            self.program.stop()
-            self.program = None
-
-    def close(self):
-        self.stop()
-        self.desk.close()
-
-    def windows(self):
-        """The program's main windows on screen, and whether any message box is up."""
-        titles = settle(self.desk)
-        boxes = [t for _, t, dialog in self.desk.stacking() if dialog]
-        return sorted(t for _, t, dialog in self.desk.stacking() if not dialog), boxes, titles
-
-    def expect(self, *titles):
-        expected = sorted(titles)
-        wait_for(lambda: self.windows()[0] == expected, 30, f"windows {expected}")
-        shown, boxes, _ = self.windows()
-        assert not boxes, f"unexpected message boxes {boxes}"
-        assert shown == expected, f"windows {shown}, expected {expected}"
-        self.clean()
-
-    def clean(self):
-        faults = self.program.faults()
-        assert not faults, "the program printed:\n" + "\n".join(faults[:20])
-
-    def open(self, keys, title):
-        """From a fresh menu, the window those keys open."""
-        for attempt in range(3):
-            self.fresh()
-            # Keys sent before the menu has taken the focus are lost on a busy machine.
-            time.sleep(0.1 * (attempt + 1))
-            for key in keys:
-                self.desk.key(key)
-            try:
-                window = wait_for(lambda: self.desk.find(title), 15, title)
-            except AssertionError:
-                continue
-            self.desk.activate(window)
-            return window
-        raise AssertionError(f"{' '.join(keys)} in the menu opened no {title!r}")
-
-    def open_exercise(self, number):
-        """From a fresh menu: the number's picture button by Tab, then Enter."""
-        return self.open(["Tab"] * (number - 1) + ["Return"], CAPTIONS[number])
-
-
 def race(session, exercise, closer, button):
     """The closing key and a click on Help or Solution in the same instant."""
     window = session.open_exercise(exercise)
-    x, y = session.desk.origin(window)
-    column = HELP_X if button == "Help" else SOLUTION_X
-    session.desk.move(x + column[exercise] // 15, y + TOP_ROW_Y)
+    session.desk.move(*session.desk.centre(window, button))
     time.sleep(0.05)
     session.desk.key_and_click(closer)
     if closer == "alt+e" and exercise == 1:
@@ -176,9 +109,9 @@ def base_word_field(session, text):
     """Exercise 1 opened and the text dragged down through the middle of its Base word field,
     let go where the field would take it: the drag's outcome."""
     window = session.open_exercise(1)
-    x, y = session.desk.origin(window)
-    height = window.get_geometry().height
-    column = [(x + BASE_WORD_X // 15, y + down) for down in range(TOP_ROW_Y, height, 3)]
+    x, _ = session.desk.centre(window, "Base word")
+    top = session.desk.origin(window)[1]
+    column = [(x, top + down) for down in range(0, window.get_geometry().height, 3)]
     return xdnd.drag(session.desk.name, column, text=text, until_accepted=True)
 
 

@@ -23,8 +23,7 @@ from collections import Counter, deque
 
 import xdnd
 import xselection
-from xdesktop import (ABOUT, BACKGROUND, CAPTIONS, MENU, TRANSCRIPT_INSIDE, Desktop, Program,
-                      settle)
+from xdesktop import ABOUT, BACKGROUND, CAPTIONS, MENU, Desktop, Program, settle
 
 # The suite's first fixed seed and every seed that found a fault once, with what it found;
 # CI runs them all.
@@ -113,7 +112,7 @@ class Monkey:
         # The kinds of action added later draw from a generator of their own, so that a seed
         # keeps the keys, clicks and close requests it had, in their order.
         self.more = random.Random(seed + 2 ** 32)
-        self.desk = Desktop()
+        self.desk = Desktop(accessible=True)
         self.source = xdnd.Source(self.desk.name)  # another program's, for drags
         self.program = None
         self.closed_by_hand = False
@@ -128,6 +127,7 @@ class Monkey:
         self.dead = Counter()
         self.produced = {}  # by layout, the letters beyond ASCII its keys gave
         self.seen = set()  # the letters read back from the fields
+        self.transcripts = {}  # by window, where its transcript is in it
 
     def start(self):
         if self.program:
@@ -245,9 +245,13 @@ class Monkey:
             return point
         try:
             geometry = window.get_geometry()
+            if window.id not in self.transcripts:
+                x, y = self.desk.origin(window)
+                left, top, width, height = self.desk.control(window, "Transcript", seconds=1)
+                self.transcripts[window.id] = left - x, top - y, width, height
         except Exception:  # gone while we looked
             return point
-        left, top, width, height = TRANSCRIPT_INSIDE
+        left, top, width, height = self.transcripts[window.id]
         return ((left + point[0] * width) / geometry.width,
                 (top + point[1] * height) / geometry.height)
 
@@ -394,8 +398,7 @@ class Monkey:
                 f"{'' if self.can_resize else ' (the server cannot)'}")
 
     def check(self, step):
-        faults = self.program.faults()
-        assert not faults, f"step {step}: the program printed:\n" + "\n".join(faults[:30])
+        self.program.assert_quiet(f"step {step}: ")
         code = self.program.process.poll()
         if code is not None:
             assert code == 0, f"step {step}: the program ended with status {code}"

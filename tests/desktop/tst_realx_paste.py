@@ -12,14 +12,13 @@ letter, a no-break space, a zero-width space) are pasted into exercise 1's endin
 judged right, and the log shows them as the program prepared them.
 """
 
-import os
 import re
 import sys
 import time
 import unicodedata
 from dataclasses import dataclass
 
-import tst_realx as realx
+import xdesktop
 import xselection
 from xdesktop import CAPTIONS, run_cases, wait_for
 
@@ -40,29 +39,29 @@ MARGIN = 3.0
 @dataclass
 class Field:
     exercise: int
-    place: tuple  # left, top, width, height in twips on the exercise area: the part to click
+    name: str  # its accessible name, a regular expression
     line: bool = True  # a QLineEdit, rather than the transcript
+    role: str = None  # where a control around it has the same name
 
 
 FIELDS = {
-    "ending (1)": Field(1, (5160, 4080, 975, 435)),
-    "answer line (2)": Field(2, (240, 3960, 8895, 405)),
-    "transcript (2)": Field(2, (240, 960, 8775, 2175), line=False),
-    "verb (3)": Field(3, (4200, 3960, 1815, 435)),
+    "ending (1)": Field(1, "Ending"),
+    "answer line (2)": Field(2, "Answer"),
+    "transcript (2)": Field(2, "Transcript", line=False),
+    "verb (3)": Field(3, "Verb"),
     # The same QLineEdit as exercise 2's, in another mode.
-    "line (4)": Field(4, (240, 3960, 8895, 405)),
+    "line (4)": Field(4, "Answer"),
     # The first gap of its row, whose place does not depend on the texts before it.
-    "gap 14 (5)": Field(5, (360, 3600, 855, 405)),
+    "gap 14 (5)": Field(5, "Gap 14 of .*"),
     # The line of the editable combo box, left of its arrow.
-    "subject (5)": Field(5, (4560, 600, 1800, 420)),
-    "gap 1 (6)": Field(6, (1320, 960, 615, 420)),
+    "subject (5)": Field(5, "Subject", role="text"),
+    "gap 1 (6)": Field(6, "Gap 1 of .*"),
 }
 
 # Exercise 1's other fields: the base word, and the log of right answers.
-BASE_WORD = Field(1, (2400, 4080, 2775, 450))
-LOG = Field(1, (240, 1560, 8775, 2415), line=False)
-EX1_MATERIAL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src",
-                            "exercises", "ex1", "core", "ex1material.cpp")
+BASE_WORD = Field(1, "Base word")
+LOG = Field(1, "Right answers", line=False)
+SOLUTION = re.compile(r"The correct solution is: (.+)")
 # Right answers as text copied from a PDF, a web page or a word processor brings them: the
 # whole answer pasted into the ending field, the base word field emptied.
 JUDGED = {
@@ -76,13 +75,12 @@ ROUTES = {"ctrl+v": "CLIPBOARD", "shift+Insert": "CLIPBOARD", "middle": "PRIMARY
           "menu": "CLIPBOARD"}
 
 
-class Session(realx.Session):
+class Session(xdesktop.Session):
     """One desktop; one program run for as long as it lasts, its windows reached by keys."""
 
     def __init__(self, path):
         super().__init__(path)
         self.exercise = self.window = None
-        self.menu_bar = {}
 
     def stop(self):
         super().stop()
@@ -104,31 +102,16 @@ class Session(realx.Session):
             self.window = self.open_exercise(exercise)
         self.exercise = exercise
         self.desk.key("alt+s")  # Start: the fields take typing, as for a learner
-        if exercise not in self.menu_bar:
-            self.menu_bar[exercise] = self.menu_bar_height()
-
-    def menu_bar_height(self):
-        """Where the exercise area starts: the Options menu drops down just below the bar.
-        Opened by a click on its title: exercise 5's Solution button has Alt+O."""
-        left, top = self.desk.origin(self.window)
-        self.desk.click_through(left + 10, top + 4)
-        menus = wait_for(lambda: self.desk.popups(self.window), 10, "the Options menu")
-        self.desk.key("Escape")
-        wait_for(lambda: not self.desk.popups(self.window), 10, "the Options menu to close")
-        self.desk.key("Escape")  # out of the menu bar too
-        return menus[0][1] - self.desk.origin(self.window)[1]
 
     def point(self, field, where):
         """A point of the field on the screen: near its start, or at the end of its text."""
-        left, top = self.desk.origin(self.window)
-        top += self.menu_bar[field.exercise]
-        x, y, width, height = (round(n / 15) for n in field.place)
+        x, y, width, height = self.desk.control(self.window, field.name, field.role)
         if where == "start":
-            return left + x + 6, top + y + height // 2
+            return x + 6, y + height // 2
         if field.line:
-            return left + x + width - 5, top + y + height // 2
+            return x + width - 5, y + height // 2
         # Below the last line and left of the scroll bar: the end of the transcript.
-        return left + x + width - 30, top + y + height - 8
+        return x + width - 30, y + height - 8
 
     def owns_clipboard(self):
         owner = self.desk.selection_owner("CLIPBOARD")
@@ -200,8 +183,7 @@ def paste_case(session, name, state, route):
         text = xselection.read(desk.name, "CLIPBOARD").decode("utf-8")
     finally:
         owner.close()
-        faults = program.faults()
-        assert not faults, "the program printed:\n" + "\n".join(faults[:30])
+        program.assert_quiet()
     assert state == "none" or owner.requests(), "the paste never reached the owner"
     if state == "dies":
         # Qt may keep the part that came, or drop it; the rest must be whole.
@@ -221,10 +203,16 @@ def paste_case(session, name, state, route):
           f"{time.monotonic() - began:.1f} s; the owner was asked for {owner.targets}", flush=True)
 
 
-def ex1_answers():
-    """Exercise 1's answers by base word, as its material table gives them."""
-    with open(EX1_MATERIAL, encoding="utf-8") as material:
-        return dict(re.findall(r'\{u"([^"]+)", u"([^"]+)"\}', material.read()))
+def solution(session):
+    """The answer of the word on show, as the Solution button's box gives it."""
+    desk = session.desk
+    desk.key("alt+u")
+    box = wait_for(lambda: next((w for w, _, dialog in desk.stacking() if dialog), None), 10,
+                   "the Solution box")
+    said = desk.control_name(box, SOLUTION.pattern)
+    desk.key("Return")
+    wait_for(lambda: not session.windows()[1], 10, "the Solution box to close")
+    return SOLUTION.fullmatch(said).group(1).strip()
 
 
 def copied(session, field):
@@ -269,20 +257,20 @@ def judged_case(session, form):
     the program prepared it (composed, with no character that draws nothing), a new word is
     on show and no box opened."""
     session.at(1)
-    answers = ex1_answers()
-    base = copied(session, BASE_WORD)
-    assert base in answers, f"the base word field holds {base!r}"
+    base, answer = copied(session, BASE_WORD), solution(session)
+    assert base and answer.startswith(base[:-1]), f"{answer!r} the answer for {base!r}"
     # A decomposed letter needs an accented one: words without are answered plainly.
-    while JUDGED[form](answers[base]) == answers[base]:
-        answered(session, answers[base])
+    while JUDGED[form](answer) == answer:
+        answered(session, answer)
         base = wait_for(lambda: (shown := copied(session, BASE_WORD)) != base and shown, 10,
                         "the next base word")
+        answer = solution(session)
     log = copied(session, LOG)
-    typed = JUDGED[form](answers[base])
+    typed = JUDGED[form](answer)
     answered(session, typed)
-    want = log + answers[base] + "; "
+    want = log + answer + "; "
     try:
-        wait_for(lambda: copied(session, LOG) == want, 10, f"the log to gain {answers[base]!r}")
+        wait_for(lambda: copied(session, LOG) == want, 10, f"the log to gain {answer!r}")
     except AssertionError:
         _, boxes, _ = session.windows()
         held = copied(session, LOG)
@@ -293,8 +281,7 @@ def judged_case(session, form):
     _, boxes, _ = session.windows()
     assert not boxes, f"message boxes {boxes}"
     assert copied(session, BASE_WORD) != base, "the same base word is still on show"
-    faults = session.program.faults()
-    assert not faults, "the program printed:\n" + "\n".join(faults[:30])
+    session.clean()
     print(f"  {ascii(typed)} judged right for {base!r}", flush=True)
 
 

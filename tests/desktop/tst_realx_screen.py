@@ -14,8 +14,8 @@ import time
 
 from Xlib import X, protocol
 
-from tst_realx import Session
-from xdesktop import ABOUT, BACKGROUND, CAPTIONS, MENU, Desktop, Program, run_cases, wait_for
+from xdesktop import (ABOUT, BACKGROUND, CAPTIONS, MENU, Desktop, Program, Session, run_cases,
+                      wait_for)
 
 LARGE, SMALL = (1280, 1024), (800, 600)
 

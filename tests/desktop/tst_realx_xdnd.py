@@ -23,8 +23,7 @@ import time
 from Xlib import X, Xatom, display, protocol
 
 import xdnd
-from tst_realx import Session
-from xdesktop import TRANSCRIPT_INSIDE, Cases, Desktop
+from xdesktop import Cases, Session
 
 TEXT = "alma"
 
@@ -245,11 +244,11 @@ class LateSource(xdnd.Source):
 def program_late_for_the_drag_before(session, rounds):
     window = session.open_exercise(2)
     desk, pid = session.desk, session.program.process.pid
-    x, y = desk.origin(window)
-    left, top, width, height = TRANSCRIPT_INSIDE
-    inside = x + left + width // 2, y + top + height // 2
+    x = desk.origin(window)[0]
+    left, top, width, height = desk.control(window, "Transcript")
+    inside = left + width // 2, top + height // 2
     # Left of the transcript, on the bare window: no field there takes a drop.
-    beside = x + left // 2, y + top + height // 2
+    beside = (x + left) // 2, top + height // 2
     # What the program says there when it answers in time.
     into = xdnd.drag(desk.name, [inside], text=TEXT, until_accepted=True)
     assert into.dropped and into.finished, f"the transcript did not take a drop: {into}"
@@ -292,7 +291,7 @@ def program_late_for_the_drag_before(session, rounds):
 
 def main():
     rounds = int(os.environ.get("VIRBO_REALX_XDND_ROUNDS", "12"))
-    session = Session(sys.argv[1], Desktop())
+    session = Session(sys.argv[1])
     cases = Cases()
     try:
         for name, case in (("a late answer for the drag before", late_for_the_drag_before),

@@ -243,15 +243,14 @@ def background_back(weston):
 
 def run(weston, path, case, *args):
     """One run of the program for the case; it must print nothing (a warning, a report)."""
-    program = Run(path, weston.env(DISPLAY=weston.name, QT_QPA_PLATFORM="xcb"))
+    program = Run([path], weston.env(DISPLAY=weston.name, QT_QPA_PLATFORM="xcb"))
     try:
         case(weston, *args)
     finally:
         program.stop()
         # Its views are gone before the next run starts.
         eventually(lambda: not weston.views(), 10)
-    faults = program.faults()
-    assert not faults, "the program printed:\n" + "\n".join(faults[:20])
+    program.assert_quiet()
 
 
 def main():

@@ -1,14 +1,18 @@
 """A private X desktop for the tests: Xvfb with openbox, the real program, real X input.
 
 Input goes in through XTEST, as a user's keyboard and mouse would give it; what the program
-shows is read back from the window manager's own lists.
+shows is read back from the window manager's own lists, and where its controls are from what
+it tells a screen reader.
 """
 
 import ctypes
+import json
 import os
+import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -19,23 +23,13 @@ import xselection
 
 XK.load_keysym_group("xkb")  # the third-level shift (AltGr) and the dead keys
 
+ACCESSIBLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "accessible.py")
+
 MENU = "  Virbo! 14. lecke"
 BACKGROUND = "   V I R B O  !"
 ABOUT = "  About Virbo!"
 CAPTIONS = {1: MENU + ": 1.", 2: MENU + ": 2", 3: MENU + ": 3", 4: MENU + ": 4",
             5: MENU + ": 5.", 6: MENU + ": 6."}
-
-# Top-row buttons of each exercise window, centre x in twips (15 twips to a pixel).
-HELP_X = {1: 1747, 2: 1747, 3: 1747, 4: 1747, 5: 2707, 6: 1687}
-SOLUTION_X = {1: 2827, 2: 2887, 3: 2887, 4: 2887, 5: 1627, 6: 2707}
-# Below any menu bar height from 8 to 39 pixels, still inside the 33-pixel top row.
-TOP_ROW_Y = 40
-# The transcript of exercises 2 to 4, where a learner may paste: left, top, width and height
-# in twips below the menu bar, and in client pixels the part inside it for any such menu bar.
-TRANSCRIPT = (240, 960, 8775, 2175)
-TRANSCRIPT_INSIDE = (TRANSCRIPT[0] // 15, TRANSCRIPT[1] // 15 + 39, TRANSCRIPT[2] // 15,
-                     TRANSCRIPT[3] // 15 - 31)
-
 
 
 class Servers:
@@ -61,6 +55,16 @@ class Servers:
         with os.fdopen(read_end) as pipe:
             return ":" + pipe.readline().strip()
 
+    def start_bus(self, env):
+        """A session bus of the test's own, which starts the accessibility bus on demand:
+        its address."""
+        read_end, write_end = os.pipe()
+        self.start(["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
+                   pass_fds=(write_end,), env=env)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            return pipe.readline().strip()
+
     def close(self):
         try:
             for process in reversed(self.processes):
@@ -74,9 +78,11 @@ class Desktop(Servers):
 
     resizable: Xtigervnc instead, whose screen can change its size (resize()) and its monitors
     at run time; it serves no VNC client.
+    accessible: a session bus of its own too, on which the programs started with env() serve
+    a screen reader, so that control() finds their controls.
     """
 
-    def __init__(self, size="1280x1024", resizable=False):
+    def __init__(self, size="1280x1024", resizable=False, accessible=False):
         super().__init__("virbo-x-")
         if resizable:
             server = ["Xtigervnc", "-geometry", size, "-depth", "24", "-SecurityTypes", "None",
@@ -86,12 +92,17 @@ class Desktop(Servers):
         self.name = self.start_x(server + ["-nolisten", "tcp"])
         self.x = display.Display(self.name)
         self.root = self.x.screen().root
+        self.bus = None
+        if accessible:
+            self.bus = self.start_bus(self.env())
         self.start(["openbox", "--sm-disable"], env=self.env())
         wait_for(lambda: self.prop(self.root, "_NET_SUPPORTING_WM_CHECK") is not None, 10)
 
     def env(self, **extra):
         env = dict(os.environ, DISPLAY=self.name, XDG_RUNTIME_DIR=self.tmp)
         env.pop("WAYLAND_DISPLAY", None)
+        if self.bus:
+            env.update(DBUS_SESSION_BUS_ADDRESS=self.bus, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.update(extra)
         return env
 
@@ -142,6 +153,39 @@ class Desktop(Servers):
         extents = self.prop(window, "_NET_FRAME_EXTENTS") or [0, 0, 0, 0]
         return ((left - extents[0], top - extents[2], size.width + extents[0] + extents[1],
                  size.height + extents[2] + extents[3]), (left, top, size.width, size.height))
+
+    def control(self, window, name, role=None, seconds=15):
+        """The place on the screen, (x, y, width, height), of the shown control in the window
+        whose accessible name matches name (a regular expression, as a whole), and of the
+        role if given: the way a screen reader finds it, whatever the layout (accessible.py).
+        Buttons are named by their text without the mnemonic's ampersand. On a desktop made
+        accessible only."""
+        return tuple(self.accessible(window, name, role, seconds)["place"])
+
+    def control_name(self, window, name, role=None, seconds=15):
+        """The whole accessible name of that control: a label's text, a message box's."""
+        return self.accessible(window, name, role, seconds)["name"]
+
+    def accessible(self, window, name, role, seconds):
+        """What accessible.py finds of the control, once it is there."""
+        title = self.title(window)
+        pid = (self.prop(window, "_NET_WM_PID") or [0])[0]
+        command = [sys.executable, ACCESSIBLE, str(pid), title, name] + ([role] if role else [])
+
+        def look():
+            try:
+                done = subprocess.run(command, env=self.env(), stdout=subprocess.PIPE,
+                                      stderr=subprocess.DEVNULL, text=True, timeout=seconds + 5,
+                                      preexec_fn=ends_with_test)
+            except subprocess.TimeoutExpired:
+                return None
+            return json.loads(done.stdout) if done.returncode == 0 else None
+
+        return wait_for(look, seconds, f"{name!r} in {title!r}")
+
+    def centre(self, window, name):
+        x, y, width, height = self.control(window, name)
+        return x + width // 2, y + height // 2
 
     def frame_under(self, x, y):
         """The title of the topmost window whose frame, not its client area, is at the point."""
@@ -325,11 +369,13 @@ class Desktop(Servers):
 
 
 class Run:
-    """A run of the program; its output is kept to look for faults."""
+    """A run of the program; its output is kept to look for faults. ignored: a regular
+    expression for lines of others' making, which are no fault of the program."""
 
-    def __init__(self, path, env):
+    def __init__(self, command, env, ignored=None):
         self.log = tempfile.TemporaryFile(mode="w+")
-        self.process = subprocess.Popen([path], env=env, stdout=self.log,
+        self.ignored = re.compile(ignored) if ignored else None
+        self.process = subprocess.Popen(command, env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT, preexec_fn=ends_with_test)
 
     def running(self):
@@ -342,7 +388,12 @@ class Run:
 
     def faults(self):
         """The program prints nothing: any line is a sanitizer report or a Qt warning."""
-        return [line for line in self.output().splitlines() if line.strip()]
+        return [line for line in self.output().splitlines()
+                if line.strip() and not (self.ignored and self.ignored.match(line))]
+
+    def assert_quiet(self, when=""):
+        faults = self.faults()
+        assert not faults, when + "the program printed:\n" + "\n".join(faults[:30])
 
     def stop(self):
         if self.running():
@@ -354,7 +405,7 @@ class Program(Run):
     """The program under test on a desktop, started until it shows its menu and background."""
 
     def __init__(self, desktop, path, **env):
-        super().__init__(path, desktop.env(QT_QPA_PLATFORM="xcb", **env))
+        super().__init__([path], desktop.env(QT_QPA_PLATFORM="xcb", **env))
         self.desktop = desktop
         try:
             # A first start in a sanitizer build on a busy two-core machine takes its time.
@@ -368,6 +419,67 @@ class Program(Run):
         """A window of this run, not of one that went before it."""
         pid = self.desktop.prop(window, "_NET_WM_PID") if window else None
         return bool(pid) and pid[0] == self.process.pid
+
+
+class Session:
+    """One desktop for all cases; the program is started again whenever it has ended."""
+
+    def __init__(self, path, desk=None):
+        self.path = path
+        self.desk = desk or Desktop(accessible=True)
+        self.program = None
+
+    def fresh(self):
+        self.stop()
+        self.program = Program(self.desk, self.path)
+        self.desk.activate(self.desk.find(MENU))
+        return self.program
+
+    def stop(self):
+        if self.program:
+            self.program.stop()
+            self.program = None
+
+    def close(self):
+        self.stop()
+        self.desk.close()
+
+    def windows(self):
+        """The program's main windows on screen, and whether any message box is up."""
+        titles = settle(self.desk)
+        boxes = [t for _, t, dialog in self.desk.stacking() if dialog]
+        return sorted(t for _, t, dialog in self.desk.stacking() if not dialog), boxes, titles
+
+    def expect(self, *titles):
+        expected = sorted(titles)
+        wait_for(lambda: self.windows()[0] == expected, 30, f"windows {expected}")
+        shown, boxes, _ = self.windows()
+        assert not boxes, f"unexpected message boxes {boxes}"
+        assert shown == expected, f"windows {shown}, expected {expected}"
+        self.clean()
+
+    def clean(self):
+        self.program.assert_quiet()
+
+    def open(self, keys, title):
+        """From a fresh menu, the window those keys open."""
+        for attempt in range(3):
+            self.fresh()
+            # Keys sent before the menu has taken the focus are lost on a busy machine.
+            time.sleep(0.1 * (attempt + 1))
+            for key in keys:
+                self.desk.key(key)
+            try:
+                window = wait_for(lambda: self.desk.find(title), 15, title)
+            except AssertionError:
+                continue
+            self.desk.activate(window)
+            return window
+        raise AssertionError(f"{' '.join(keys)} in the menu opened no {title!r}")
+
+    def open_exercise(self, number):
+        """From a fresh menu: the number's picture button by Tab, then Enter."""
+        return self.open(["Tab"] * (number - 1) + ["Return"], CAPTIONS[number])
 
 
 def stop(process, seconds=5):

@@ -1,12 +1,13 @@
 """The Windows build under wine, on a real X desktop with a window manager.
 
-    tst_wine.py smoke WINE_RUN FOLDER MATERIAL
+    tst_wine.py smoke WINE_RUN FOLDER
     tst_wine.py install WINE_RUN SETUP
 
 smoke: the runnable folder's program on the windows platform: the menu, exercise 1 (a word,
-a right ending logged, a wrong one refused with a message box), Exit, and the message boxes
-of --version and --help (wine's own boxes, whose text cannot be copied). install: the installer run silently, the installed program
-started, then uninstalled, leaving nothing of it in the prefix. Each run has a wine prefix
+its answer in the Solution box, a wrong ending refused with a message box, the right one
+logged), Exit, and the message boxes of --version and --help (wine's own boxes, whose text
+cannot be copied). install: the installer run silently, the installed program started, then
+uninstalled, leaving nothing of it in the prefix. Each run has a wine prefix
 of its own in a temporary folder, removed afterwards. What the program shows is read back
 from the window manager's lists and, for texts, through the clipboard, as a user would copy
 them; any line the program prints fails, except the two DPI warnings of wine's making.
@@ -23,11 +24,13 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 from Xlib import X  # noqa: E402
 from Xlib.ext import xtest  # noqa: E402
-from xdesktop import BACKGROUND, CAPTIONS, MENU, Cases, Desktop, settle, wait_for  # noqa: E402
+from xdesktop import (BACKGROUND, CAPTIONS, MENU, Cases, Desktop, Run, settle,  # noqa: E402
+                      wait_for)
 
 # Qt asks wine for DPI settings that wine does not implement; nothing the program does.
-WINE_DPI = re.compile(r"^(qt\.qpa\.windows: )?(SetProcessDpiAwarenessContext|"
-                      r"EnableNonClientDpiScaling)\(.*(failed|error)")
+WINE_DPI = (r"^(qt\.qpa\.windows: )?(SetProcessDpiAwarenessContext|"
+            r"EnableNonClientDpiScaling)\(.*(failed|error)")
+SOLUTION = re.compile(r"The correct solution is: (.+)")
 
 
 class Wine:
@@ -55,7 +58,8 @@ class Wine:
         subprocess.run(["wineserver", "-w"], env=self.env(), timeout=180)
 
     def start(self, command):
-        return Started(self, command)
+        """A program under wine, its output kept."""
+        return Run([self.wine_run] + command, self.env(), ignored=WINE_DPI)
 
     def close(self):
         subprocess.run(["wineserver", "-k"], env=self.env())
@@ -126,39 +130,15 @@ class Wine:
             return None
         return wait_for(find, 20, "a message box")
 
-
-class Started:
-    """A program running under wine, its output kept."""
-
-    def __init__(self, wine, command):
-        self.log = tempfile.TemporaryFile(mode="w+")
-        self.process = subprocess.Popen([wine.wine_run] + command, env=wine.env(),
-                                        stdout=self.log, stderr=subprocess.STDOUT)
-
-    def exit_status(self, seconds=30):
-        return self.process.wait(seconds)
-
-    def faults(self):
-        self.log.flush()
-        self.log.seek(0)
-        return [line for line in self.log.read().splitlines()
-                if line.strip() and not WINE_DPI.match(line)]
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
-
-
-def material(path):
-    """Exercise 1's words and their right answers, from its table."""
-    with open(path, encoding="utf-8") as source:
-        return dict(re.findall(r'\{u"([^"]+)", u"([^"]+)"\}', source.read()))
-
-
-def quiet(program):
-    faults = program.faults()
-    assert not faults, "the program printed:\n" + "\n".join(faults[:20])
+    def box_text(self, owner):
+        """The text of the message box over the window, copied as a user would; OK closes
+        it."""
+        box = self.box(owner)
+        text = self.copied("ctrl+c")
+        self.key("Return")
+        wait_for(lambda: self.find(self.desk.title(owner)) and not any(
+            w.id == box.id for w, _, _ in self.desk.stacking()), 10, "the box to close")
+        return text
 
 
 def menu_shows(wine, program):
@@ -166,7 +146,7 @@ def menu_shows(wine, program):
              "the menu and the background")
     titles = settle(wine.desk, 0.5)
     assert sorted(titles) == sorted([MENU, BACKGROUND]), titles
-    quiet(program)
+    program.assert_quiet()
 
 
 def background_behind(wine, program, title=MENU):
@@ -177,7 +157,7 @@ def background_behind(wine, program, title=MENU):
     time.sleep(0.5)
     titles = settle(wine.desk)
     assert titles[0] == BACKGROUND, f"stacking from the bottom: {titles}"
-    quiet(program)
+    program.assert_quiet()
 
 
 def open_exercise_one(wine):
@@ -194,7 +174,7 @@ def open_exercise_one(wine):
     raise AssertionError("Enter in the menu opened no exercise 1")
 
 
-def exercise_one(wine, program, answers):
+def exercise_one(wine, program):
     open_exercise_one(wine)
     background_behind(wine, program, CAPTIONS[1])
     window = wine.activate(CAPTIONS[1])
@@ -203,22 +183,22 @@ def exercise_one(wine, program, answers):
     for _ in range(8):
         wine.key("alt+s")
         word = wine.copied("shift+Tab", "ctrl+a", "ctrl+c")
-        assert word in answers, f"Start gave {word!r}, no word of the exercise"
+        wine.key("alt+u")
+        told = SOLUTION.search(wine.box_text(window))
+        assert word and told, f"Start gave {word!r}, Solution said {told!r}"
+        answer = told.group(1).strip()
+        # The Solution box leaves the focus in the base word field.
         wine.key("Tab")
         wine.type("xyz")
         wine.key("Return")
-        box = wine.box(window)
-        text = wine.copied("ctrl+c")
+        text = wine.box_text(window)
         assert "It is wrong. Try again." in text, text
-        wine.key("Return")
-        wait_for(lambda: wine.find(CAPTIONS[1]) and not any(
-            w.id == box.id for w, _, _ in wine.desk.stacking()), 10, "the box to close")
-        if answers[word].startswith(word):
-            wine.type(answers[word][len(word):])
+        if answer.startswith(word):
+            wine.type(answer[len(word):])
             wine.key("Return")
             logged = wine.copied("shift+Tab", "shift+Tab", "ctrl+a", "ctrl+c")
-            assert logged == answers[word] + "; ", f"logged {logged!r} for {word!r}"
-            quiet(program)
+            assert logged == answer + "; ", f"logged {logged!r} for {word!r}"
+            program.assert_quiet()
             return
         # Away to exercise 2 and back: a new run of exercise 1.
         wine.key("alt+2")
@@ -231,9 +211,9 @@ def exercise_one(wine, program, answers):
 def exit_ends(wine, program):
     wine.activate(CAPTIONS[1])
     wine.key("alt+e")
-    status = program.exit_status()
+    status = program.process.wait(30)
     assert status == 0, f"exit status {status}"
-    quiet(program)
+    program.assert_quiet()
 
 
 def option_box(wine, folder, option):
@@ -249,14 +229,14 @@ def option_box(wine, folder, option):
             time.sleep(0.5 * attempt)
             wine.key("Return")
             try:
-                status = program.exit_status(5)
+                status = program.process.wait(5)
                 break
             except subprocess.TimeoutExpired:
                 continue
         else:
             raise AssertionError("OK did not end the program")
         assert status == 0, f"exit status {status}"
-        quiet(program)
+        program.assert_quiet()
         return height
     finally:
         program.stop()
@@ -269,17 +249,16 @@ def options(wine, folder):
     assert help_height > version + 40, f"--help {help_height} px, --version {version} px"
 
 
-def smoke(wine_run, folder, material_path):
+def smoke(wine_run, folder):
     cases = Cases()
     wine = Wine(wine_run)
-    answers = material(material_path)
     before = snapshot(wine.prefix)
     program = wine.start(["--alone", os.path.join(folder, "virbo.exe")])
     try:
         cases.run("menu shows with its title", menu_shows, wine, program)
         cases.run("the background stays behind", background_behind, wine, program)
-        cases.run("exercise 1: a word, a wrong and a right ending", exercise_one, wine,
-                  program, answers)
+        cases.run("exercise 1: a word, its solution, a wrong and a right ending", exercise_one,
+                  wine, program)
         cases.run("Exit ends with status 0", exit_ends, wine, program)
     finally:
         program.stop()
@@ -338,9 +317,9 @@ def install(wine_run, setup):
                 menu_shows(wine, program)
                 wine.activate(MENU)
                 wine.key("alt+e")
-                status = program.exit_status()
+                status = program.process.wait(30)
                 assert status == 0, f"exit status {status}"
-                quiet(program)
+                program.assert_quiet()
             finally:
                 program.stop()
 
@@ -361,7 +340,7 @@ def install(wine_run, setup):
 
 def main():
     if sys.argv[1] == "smoke":
-        return smoke(*sys.argv[2:5])
+        return smoke(*sys.argv[2:4])
     return install(*sys.argv[2:4])
 
 
