@@ -89,8 +89,13 @@ void Shell::showBackground()
         return;
     if (!backgroundWindow)
         backgroundWindow = std::make_unique<BackgroundWindow>();
+    const bool appears = !backgroundWindow->isVisible();
     backgroundWindow->showMaximized();
     backgroundWindow->lower();
+    // Where it comes up after the menu (on Windows), Windows made it the active window: the
+    // menu takes the keyboard back.
+    if (appears && menu())
+        menu()->activateWindow();
 }
 
 void Shell::openAbout()
