@@ -63,8 +63,12 @@ class Wine:
         """A program under wine, its output kept."""
         return Run([self.wine_run] + command, self.env(), ignored=WINE_DPI)
 
-    def close(self):
+    def stop_all(self):
+        """Every program in the prefix ended, also those that a program left running."""
         subprocess.run(["wineserver", "-k"], env=self.env())
+
+    def close(self):
+        self.stop_all()
         self.desk.close()
         shutil.rmtree(self.home, ignore_errors=True)
 
@@ -373,7 +377,9 @@ def install(wine_run, setup):
                 assert status == 0, f"exit status {status}"
                 program.assert_quiet()
             finally:
+                # start.exe ends without it, when it fails.
                 program.stop()
+                wine.stop_all()
 
         def installs_for_everyone():
             run_setup()
