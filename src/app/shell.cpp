@@ -23,11 +23,13 @@ namespace virbo {
 namespace {
 // On Wayland a client cannot stack its own windows, and some X window managers (XWayland's)
 // ignore the stacking hints: only a parent relation keeps the background behind the others
-// there, and the parent must be on screen before them.
-bool onlyParentsStack()
+// there, and the parent must be on screen before them. On Windows a window shown after the
+// menu takes the keyboard from it, as a window manager gives a new window the focus.
+bool backgroundFirst()
 {
     const QString platform = QGuiApplication::platformName();
-    return platform == QLatin1String("wayland") || platform == QLatin1String("xcb");
+    return platform == QLatin1String("wayland") || platform == QLatin1String("xcb") ||
+           platform == QLatin1String("windows");
 }
 } // namespace
 
@@ -72,7 +74,7 @@ QWidget *Shell::exerciseWindow() const
 void Shell::openMenu()
 {
     if (!menu()) {
-        if (onlyParentsStack() && !(backgroundWindow && backgroundWindow->isVisible()))
+        if (backgroundFirst() && !(backgroundWindow && backgroundWindow->isVisible()))
             showBackground();
         menuWindow = new MenuWindow(state, toolkit, *this);
         showAboveBackground(menuWindow);

@@ -6,8 +6,10 @@
 smoke: the runnable folder's program on the windows platform: the menu, exercise 1 (a word,
 its answer in the Solution box, a wrong ending refused with a message box, the right one
 logged), Exit, and the message boxes of --version and --help (wine's own boxes, whose text
-cannot be copied). install: the installer run silently, the installed program started, then
-uninstalled, leaving nothing of it in the prefix. Each run has a wine prefix
+cannot be copied). install: the installer run silently for the current user, the installed program
+started from its Start-menu entry, its menu answering Return as it comes up; another install
+for all users, then each uninstalled, leaving the other and at last nothing of either in the
+prefix or the registry. Each run has a wine prefix
 of its own in a temporary folder, removed afterwards. What the program shows is read back
 from the window manager's lists and, for texts, through the clipboard, as a user would copy
 them; any line the program prints fails, except the two DPI warnings of wine's making.
@@ -61,8 +63,12 @@ class Wine:
         """A program under wine, its output kept."""
         return Run([self.wine_run] + command, self.env(), ignored=WINE_DPI)
 
-    def close(self):
+    def stop_all(self):
+        """Every program in the prefix ended, also those that a program left running."""
         subprocess.run(["wineserver", "-k"], env=self.env())
+
+    def close(self):
+        self.stop_all()
         self.desk.close()
         shutil.rmtree(self.home, ignore_errors=True)
 
@@ -249,6 +255,34 @@ def options(wine, folder):
     assert help_height > version + 40, f"--help {help_height} px, --version {version} px"
 
 
+def user_folder(prefix):
+    """The prefix's own user's profile (wine names it after the Unix user)."""
+    users = os.path.join(prefix, "drive_c", "users")
+    names = [name for name in os.listdir(users) if name != "Public"]
+    assert len(names) == 1, f"users in the prefix: {names}"
+    return os.path.join(users, names[0])
+
+
+def menu_active(wine, program):
+    """The menu is the active window once it and the background are up, nothing activated
+    by the test."""
+    menu = wait_for(lambda: wine.find(MENU), 120, repr(MENU))
+    wait_for(lambda: wine.find(BACKGROUND), 60, repr(BACKGROUND))
+    settle(wine.desk, 0.5)
+    active = wine.desk.active()
+    names = {window.id: name for window, name, _ in wine.desk.stacking()}
+    assert active == menu.id, f"the active window is {names.get(active, hex(active))!r}"
+    program.assert_quiet()
+
+
+def menu_takes_return(wine, program):
+    """Return in the menu as it comes up opens exercise 1: the focus is on its first button."""
+    menu_active(wine, program)
+    wine.key("Return")
+    wait_for(lambda: wine.find(CAPTIONS[1]), 20, CAPTIONS[1] + " after Return in the menu")
+    program.assert_quiet()
+
+
 def smoke(wine_run, folder):
     cases = Cases()
     wine = Wine(wine_run)
@@ -256,6 +290,7 @@ def smoke(wine_run, folder):
     program = wine.start(["--alone", os.path.join(folder, "virbo.exe")])
     try:
         cases.run("menu shows with its title", menu_shows, wine, program)
+        cases.run("the menu is the active window", menu_active, wine, program)
         cases.run("the background stays behind", background_behind, wine, program)
         cases.run("exercise 1: a word, its solution, a wrong and a right ending", exercise_one,
                   wine, program)
@@ -292,47 +327,87 @@ def kept_nothing(wine, before):
 
 
 def install(wine_run, setup):
+    """A silent install for the current user (the user's own programs folder, Start menu and
+    part of the registry), one for all users beside it (what an administrator's run makes,
+    as wine runs every program), and each uninstaller taking out its own install only."""
     cases = Cases()
     wine = Wine(wine_run)
     before = snapshot(wine.prefix)
-    folder = os.path.join(wine.prefix, "drive_c", "Program Files", "Virbo")
-    start_menu = os.path.join(wine.prefix, "drive_c", "ProgramData", "Microsoft", "Windows",
-                              "Start Menu", "Programs", "Virbo.lnk")
-    installed = os.path.join(folder, "virbo.exe")
+    user = user_folder(wine.prefix)
+    drive = os.path.join(wine.prefix, "drive_c")
+    start_menu = os.path.join("Microsoft", "Windows", "Start Menu", "Programs", "Virbo.lnk")
+    # The folder, the shortcut and the registry hive of each kind of install.
+    own = (os.path.join(user, "AppData", "Local", "Programs", "Virbo"),
+           os.path.join(user, "AppData", "Roaming", start_menu), "user.reg")
+    everyone = (os.path.join(drive, "Program Files", "Virbo"),
+                os.path.join(drive, "ProgramData", start_menu), "system.reg")
+
+    def entries():
+        added = snapshot(wine.prefix)[1] - before[1]
+        return sorted(line.split(":")[0] for line in added if "DisplayName" in line)
+
+    def installed(kind):
+        folder, shortcut, _ = kind
+        for path in (os.path.join(folder, "virbo.exe"),
+                     os.path.join(folder, "platforms", "qwindows.dll"),
+                     os.path.join(folder, "fonts", "LiberationSans-Regular.ttf"),
+                     os.path.join(folder, "LICENSE.txt"), shortcut):
+            assert os.path.isfile(path), f"no {path}"
+
+    def run_setup(*options):
+        done = wine.run([setup, "/S", *options])
+        assert done.returncode == 0, f"installer exit status {done.returncode}"
+
     try:
-        def installs():
-            done = wine.run([setup, "/S"])
-            assert done.returncode == 0, f"installer exit status {done.returncode}"
-            for path in (installed, os.path.join(folder, "platforms", "qwindows.dll"),
-                         os.path.join(folder, "fonts", "LiberationSans-Regular.ttf"),
-                         os.path.join(folder, "LICENSE.txt"), start_menu):
-                assert os.path.isfile(path), f"no {path}"
-            _, lines = snapshot(wine.prefix)
-            assert any("DisplayName" in line for line in lines - before[1]), \
-                "no entry in the list of apps"
+        def installs_for_the_user():
+            run_setup("/CurrentUser")
+            installed(own)
+            assert not os.path.exists(everyone[0]), "installed for all users"
+            assert entries() == ["user.reg"], f"entries in the list of apps: {entries()}"
 
         def starts():
-            program = wine.start(["--alone", installed])
+            # From the Start menu's shortcut, as the learner starts it; /wait hands on its
+            # exit status.
+            program = wine.start(["--alone", "start", "/wait", "/unix", own[1]])
             try:
                 menu_shows(wine, program)
-                wine.activate(MENU)
+                menu_takes_return(wine, program)
                 wine.key("alt+e")
                 status = program.process.wait(30)
                 assert status == 0, f"exit status {status}"
                 program.assert_quiet()
             finally:
+                # start.exe ends without it, when it fails.
                 program.stop()
+                wine.stop_all()
 
-        def uninstalls():
-            done = wine.run([os.path.join(folder, "uninstall.exe"), "/S"])
+        def installs_for_everyone():
+            run_setup()
+            installed(everyone)
+            assert entries() == ["system.reg", "user.reg"], f"entries: {entries()}"
+
+        def uninstall(kind):
+            done = wine.run([os.path.join(kind[0], "uninstall.exe"), "/S"])
             assert done.returncode == 0, f"uninstaller exit status {done.returncode}"
             # It runs from a copy of itself, which wine's restart of Windows removes.
             wine.run(["wineboot", "--restart"])
+
+        def uninstalls_the_users_own():
+            uninstall(own)
+            assert not os.path.exists(own[0]) and not os.path.exists(own[1]), "left behind"
+            installed(everyone)
+            assert entries() == ["system.reg"], f"entries: {entries()}"
+
+        def uninstalls_everyones():
+            uninstall(everyone)
             kept_nothing(wine, before)
 
-        cases.run("installs silently", installs)
-        cases.run("the installed program shows its menu", starts)
-        cases.run("uninstalls, leaving nothing", uninstalls)
+        cases.run("installs silently for the current user", installs_for_the_user)
+        cases.run("started from its Start-menu entry, the menu takes Return", starts)
+        cases.run("as administrator, installs for all users beside it", installs_for_everyone)
+        cases.run("the user's uninstaller takes out that install only",
+                  uninstalls_the_users_own)
+        cases.run("the other uninstaller leaves nothing", uninstalls_everyones)
     finally:
         wine.close()
     return cases.finish()
