@@ -298,6 +298,26 @@ def case_exit_focus(session):
     session.wait_spoken("Exercise 4 push button")
 
 
+def case_about(session):
+    """The About box from the menu: its text as it opens, Tab to the notepad, OK closes it."""
+    # Alt+H does not reach the menu bar while Orca runs: the menu opens by a click.
+    left, top = session.desk.origin(session.desk.find(MENU))
+    session.desk.click(left + 15, top + 10)
+    session.wait_spoken("Help")
+    session.key("Down")
+    session.wait_spoken("About...")
+    session.key("Return")
+    session.wait_spoken("About Virbo!")
+    session.settle()
+    assert_heard(session.since_mark(), ["Hungarian as a foreign language",
+                                        "For more information click here:"],
+                 "the About box opening")
+    session.key("Tab")
+    session.wait_spoken("More information push button")
+    session.key("alt+o")
+    session.wait_spoken("Exercise 4 push button")
+
+
 def case_quiet(session):
     """No warning and no sanitizer report."""
     session.run.assert_quiet()
@@ -322,6 +342,7 @@ def main():
         ("exercise 5: the subject box's name", case_subject),
         ("exercise 4: the starting space is not read", case_starting_space),
         ("exit: the focus on the exercise left", case_exit_focus),
+        ("the About box read, its notepad reached", case_about),
         ("the program printed nothing", case_quiet),
     ])
 
