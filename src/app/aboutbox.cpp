@@ -3,6 +3,7 @@
 #include "aboutwording.h"
 #include "core/guard.h"
 #include "core/twips.h"
+#include "gui/accessiblefactory.h"
 #include "gui/artwork.h"
 #include "gui/centreonscreen.h"
 #include "gui/clientsize.h"
@@ -31,6 +32,7 @@ QLabel *makePanel(QWidget *parent, const char *name, const QString &text, QRect 
 
 AboutBox::AboutBox(Toolkit &tools) : toolkit(tools)
 {
+    installAccessibleFactory();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("sobre"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -70,6 +72,11 @@ void AboutBox::buildControls()
               layoutFont(serif, 9, false));
     makeLabel(panel, "Label6", QStringLiteral("For more information click here:"),
               twRect(1920, 2760, 2775, 255), layoutFont(serif, 9.75, false, true));
+    // Read with the title when the box opens: a screen reader reads no window's labels unasked.
+    QStringList texts;
+    for (const QLabel *label : panel->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        texts << label->text();
+    setAccessibleDescription(texts.join(QLatin1Char(' ')).simplified());
 
     image1 = new Picture(panel, "Image1", QStringLiteral("Virbo logo"));
     image1->setGeometry(twRect(4560, 120, 495, 495));
@@ -77,6 +84,7 @@ void AboutBox::buildControls()
                          QStringLiteral("notepad.svg"));
     image2->setGeometry(twRect(4680, 2640, 360, 360));
     image2->setCursor(Qt::PointingHandCursor);
+    image2->makePressable();
     connect(image2, &Picture::clicked, this, [this] { guarded([&] { showInformation(); }); });
 
     const int frameX[3] = {240, 960, 1680};
@@ -92,6 +100,9 @@ void AboutBox::buildControls()
                     layoutFont(QStringLiteral("MS Sans Serif"), 9.75));
     setColours(ok, QColor(0xC0, 0xC0, 0xC0), Qt::black);
     ok->raise();
+    // OK keeps the focus the box opens with; Tab goes on to the notepad.
+    chainTabOrder({ok, image2});
+    ok->setFocus();
     connect(ok, &QPushButton::clicked, this, [this] { guarded([&] { close(); }); });
 
     timer2 = new QTimer(this);

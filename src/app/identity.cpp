@@ -15,8 +15,10 @@ void setUpIdentity(int argc, char **argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.virbo"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Drill exercises of lesson 14 for learners of Hungarian."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Drill exercises of lesson 14 for learners of Hungarian.\n"
+        "With the screen reader Orca, turn on its echo by character (Preferences, Echo):\n"
+        "its echo by key names the key pressed, \"apostrophe\", where the field gets \u00e1."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QString helpAll = QStringLiteral("help-all");

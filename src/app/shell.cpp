@@ -12,6 +12,7 @@
 #include "quitprogram.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QWindow>
 
 #if QT_CONFIG(xcb)
@@ -139,9 +140,12 @@ void Shell::goToExercise(int number, QWidget *from)
         release(previous);
 }
 
-void Shell::backToMenu(QWidget *from)
+void Shell::backToMenu(QWidget *from, int exerciseLeft)
 {
     openMenu();
+    // Back where the learner set out from, rather than at the first exercise.
+    if (QPushButton *button = menu() ? menu()->exerciseButton(exerciseLeft) : nullptr)
+        button->setFocus();
     release(from);
 }
 

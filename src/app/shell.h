@@ -38,7 +38,7 @@ public:
     void openAbout() override;
 
     void goToExercise(int exercise, QWidget *from) override;
-    void backToMenu(QWidget *from) override;
+    void backToMenu(QWidget *from, int exerciseLeft) override;
     void endProgram() override;
 
     BackgroundWindow *background() const { return backgroundWindow.get(); }

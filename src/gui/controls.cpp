@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -74,7 +75,14 @@ QLineEdit *makeLineEdit(QWidget *parent, const char *name, const QString &access
     place(field, name, twips, font);
     field->setAccessibleName(accessibleName);
     field->setAlignment(horizontal | Qt::AlignVCenter);
+    // Every field holds Hungarian: the material, and the learner's answers to it.
+    markHungarian(field);
     return field;
+}
+
+void markHungarian(QWidget *widget)
+{
+    widget->setLocale(QLocale(QLocale::Hungarian, QLocale::Hungary));
 }
 
 QPlainTextEdit *makeTextArea(QWidget *parent, const char *name, const QString &accessibleName,

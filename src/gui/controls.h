@@ -36,6 +36,9 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, QRect 
 QLineEdit *makeLineEdit(QWidget *parent, const char *name, const QString &accessibleName,
                         QRect twips, const QFont &font, Qt::Alignment horizontal = Qt::AlignLeft);
 
+// The widget's text is Hungarian: a screen reader is told so (fieldaccessible.h).
+void markHungarian(QWidget *widget);
+
 // Several lines with a vertical scroll bar.
 QPlainTextEdit *makeTextArea(QWidget *parent, const char *name, const QString &accessibleName,
                              QRect twips, const QFont &font);

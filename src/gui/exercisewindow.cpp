@@ -1,5 +1,6 @@
 #include "exercisewindow.h"
 
+#include "accessiblefactory.h"
 #include "artwork.h"
 #include "centreonscreen.h"
 #include "clientsize.h"
@@ -48,6 +49,7 @@ ExerciseWindow::ExerciseWindow(const AppState &appState, Toolkit &tools, Navigat
                                const FrameLayout &table)
     : state(appState), toolkit(tools), navigator(nav), frame(table)
 {
+    installAccessibleFactory();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QLatin1String(frame.objectName));
     setWindowIcon(applicationIcon());
@@ -193,7 +195,7 @@ void ExerciseWindow::exitWindow()
     if (frame.exitEndsProgram)
         navigator.endProgram();
     else
-        navigator.backToMenu(this);
+        navigator.backToMenu(this, exerciseOnShow());
 }
 
 // On the application, so one filter sees every control of the window, those made later too.

@@ -99,6 +99,8 @@ protected:
     // Where the focus goes after Help and Char; none leaves it on the button.
     virtual QWidget *answerField() { return nullptr; }
     virtual void goTo(int exercise);
+    // The exercise the window runs now.
+    virtual int exerciseOnShow() const { return frame.ownExercise; }
     // The keyboard focus moved from `old` to `now` anywhere in the program.
     virtual void focusMoved(QWidget *old, QWidget *now);
     // Every event to a control of this window comes here before the control sees it;

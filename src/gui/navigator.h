@@ -11,8 +11,9 @@ public:
     virtual ~Navigator() = default;
     // Opens the target window, then closes `from`.
     virtual void goToExercise(int exercise, QWidget *from) = 0;
-    // Opens the menu (its load runs), then closes `from`.
-    virtual void backToMenu(QWidget *from) = 0;
+    // Opens the menu (its load runs) with the focus on the button of `exerciseLeft`, the
+    // exercise `from` ran, then closes `from`.
+    virtual void backToMenu(QWidget *from, int exerciseLeft) = 0;
     // Every window closes at once, nothing asks.
     virtual void endProgram() = 0;
 };

@@ -3,6 +3,7 @@
 #include "bakedartwork.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -59,6 +60,22 @@ void Picture::paintEvent(QPaintEvent *)
         painter.drawImage(QRectF(box), bakedImage(*nearest),
                           QRectF(QPointF(), QSizeF(nearest->size) * nearest->ratio));
     }
+}
+
+void Picture::makePressable()
+{
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Picture::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (pressable() && !event->isAutoRepeat() &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Picture::mouseReleaseEvent(QMouseEvent *event)

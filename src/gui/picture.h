@@ -18,6 +18,10 @@ public:
     void setBorder(bool on);
     // The box the artwork is stretched to: inside the border, if there is one.
     QRect artworkBox() const;
+    // Tab reaches the picture, and Space or Enter on it clicks it; a screen reader takes it
+    // for a button.
+    void makePressable();
+    bool pressable() const { return focusPolicy() != Qt::NoFocus; }
 
 signals:
     void clicked();
@@ -25,6 +29,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString shown;

@@ -43,7 +43,7 @@ void TestOpenClose::openAndClose()
         QCOMPARE(QApplication::allWidgets().size(), level);
     }
     QPointer<QWidget> last = app.shell.exerciseWindow();
-    app.shell.backToMenu(last);
+    app.shell.backToMenu(last, 2);
     QTRY_VERIFY(!last);
 }
 

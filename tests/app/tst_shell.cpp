@@ -20,6 +20,8 @@ private slots:
     void initTestCase() { initTestFonts(); }
     void startUp();
     void captionOnceAfterReturns();
+    void exitFocusesTheExerciseLeft_data();
+    void exitFocusesTheExerciseLeft();
     void menuButtons_data();
     void menuButtons();
     void aboutOutlivesTheMenu();
@@ -61,6 +63,39 @@ void TestShell::captionOnceAfterReturns()
         QCOMPARE(shell.menu()->windowTitle(), QStringLiteral("  Virbo! 14. lecke"));
     }
     QCOMPARE(state.msgTitle, QStringLiteral("  Virbo! 14. lecke"));
+}
+
+void TestShell::exitFocusesTheExerciseLeft_data()
+{
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<int>("switchedTo"); // a go-to button of the drill window, 0 for none
+    QTest::addColumn<int>("focused");
+    QTest::newRow("2") << 2 << 0 << 2;
+    QTest::newRow("3") << 3 << 0 << 3;
+    QTest::newRow("4") << 4 << 0 << 4;
+    QTest::newRow("5") << 5 << 0 << 5;
+    QTest::newRow("6") << 6 << 0 << 6;
+    QTest::newRow("2, switched to 4 in place") << 2 << 4 << 4;
+}
+
+void TestShell::exitFocusesTheExerciseLeft()
+{
+    QFETCH(int, opened);
+    QFETCH(int, switchedTo);
+    QFETCH(int, focused);
+    TestApp app;
+    Shell &shell = app.shell;
+    shell.start();
+    QTest::mouseClick(shell.menu()->exerciseButton(opened), Qt::LeftButton);
+    auto *window = dynamic_cast<ExerciseWindow *>(shell.exerciseWindow());
+    QVERIFY(window);
+    if (switchedTo) {
+        QTest::mouseClick(window->goToButton(switchedTo), Qt::LeftButton);
+        QCOMPARE(shell.exerciseWindow(), window);
+    }
+    QTest::mouseClick(window->exitButton(), Qt::LeftButton);
+    QVERIFY(shell.menu());
+    QCOMPARE(shell.menu()->focusWidget(), shell.menu()->exerciseButton(focused));
 }
 
 void TestShell::menuButtons_data()

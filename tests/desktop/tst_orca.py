@@ -212,6 +212,112 @@ def case_gaps(session):
     assert_heard(lines + session.since_mark(), parts, "exercise 5 up to Start")
 
 
+def debug_since(session, start):
+    """Orca's debug file from the byte offset start on."""
+    with open(session.spoken_file, errors="replace") as log:
+        log.seek(start)
+        return log.read()
+
+
+def case_field_whole(session):
+    """A field typed into is read whole, in Hungarian, when the focus comes back to it."""
+    field = session.focused()
+    assert field is not None, "no field has the focus"
+    session.key("End")
+    # "meghívja", the grave accent typing í
+    for key in ["m", "e", "g", "h", "grave", "v", "j", "a"]:
+        session.key(key)
+        session.settle(0.2)
+    wait_for(lambda: text_of(field).endswith("meghívja"), 15,
+             f"the typed word in the field; it holds {text_of(field)!r}")
+    whole = text_of(field)
+    session.key("shift+Tab")
+    session.settle()
+    start = os.path.getsize(session.spoken_file)
+    session.key("Tab")
+    session.settle()
+    heard = " ".join(session.since_mark())
+    assert re.search(r"(^|\W)" + re.escape(whole) + r"(\W|$)", heard), \
+        f"Orca never said {whole!r} whole; it said {session.since_mark()!r}"
+    assert "language='hu'" in debug_since(session, start), \
+        "Orca was not told the field is Hungarian"
+
+
+def case_chart_shown(session):
+    """Char shows the chart, which Orca says as it appears; its rows are its text."""
+    session.key("alt+c")
+    lines = session.wait_spoken("Key chart")
+    assert_heard(lines, ["á: apostrophe", "ű: backslash"], "the chart appearing")
+    app = next(app for app in pyatspi.Registry.getDesktop(0)
+               if app is not None and app.name == "virbo")
+    chart = pyatspi.findDescendant(app, lambda node: node.name == "Key chart")
+    assert chart is not None, "no key chart over AT-SPI"
+    assert chart.getState().contains(pyatspi.STATE_SHOWING), "the chart is not showing"
+    assert "é: semicolon" in text_of(chart), f"the chart's text is {text_of(chart)!r}"
+    session.key("alt+c")
+    session.settle()
+
+
+def case_subject(session):
+    """Tab reaches the subject box of exercise 5, which Orca names."""
+    for _ in range(40):
+        field = session.focused()
+        if field is not None and field.name == "Subject":
+            break
+        session.key("Tab")
+        session.settle(0.3)
+    else:
+        raise AssertionError("Tab never reached the subject box")
+    assert_heard(session.since_mark(), ["Subject"], "Tab to the subject box")
+
+
+def case_starting_space(session):
+    """Exercise 4's answer field starts with a space, which Orca does not read out."""
+    session.key("alt+4")
+    session.wait_spoken(CAPTIONS[4].strip())
+    session.settle()
+    session.key("alt+s")
+    session.settle()
+    field = session.focused()
+    assert field is not None and field.name == "Answer", f"focus on {field}"
+    session.key("shift+Tab")
+    session.settle()
+    start = os.path.getsize(session.spoken_file)
+    session.key("Tab")
+    session.settle()
+    field = session.focused()
+    assert field is not None and field.name == "Answer", f"Tab back: focus on {field}"
+    # A line of nothing but the space, which a synthesizer reads out as "space".
+    spaces = re.findall(r"SPEECH OUTPUT: '\s+'", debug_since(session, start))
+    assert not spaces, f"Orca read the starting space: {session.since_mark()!r}"
+
+
+def case_exit_focus(session):
+    """Exit goes back to the menu with the focus on the exercise just left."""
+    session.key("alt+e")
+    session.wait_spoken("Exercise 4 push button")
+
+
+def case_about(session):
+    """The About box from the menu: its text as it opens, Tab to the notepad, OK closes it."""
+    # Alt+H does not reach the menu bar while Orca runs: the menu opens by a click.
+    left, top = session.desk.origin(session.desk.find(MENU))
+    session.desk.click(left + 15, top + 10)
+    session.wait_spoken("Help")
+    session.key("Down")
+    session.wait_spoken("About...")
+    session.key("Return")
+    session.wait_spoken("About Virbo!")
+    session.settle()
+    assert_heard(session.since_mark(), ["Hungarian as a foreign language",
+                                        "For more information click here:"],
+                 "the About box opening")
+    session.key("Tab")
+    session.wait_spoken("More information push button")
+    session.key("alt+o")
+    session.wait_spoken("Exercise 4 push button")
+
+
 def case_quiet(session):
     """No warning and no sanitizer report."""
     session.run.assert_quiet()
@@ -231,6 +337,12 @@ def main():
         ("exercise 2: the question before typing", case_question),
         ("exercise 3: the sentence and person before typing", case_verb),
         ("exercise 5: the gap's surroundings before typing", case_gaps),
+        ("exercise 5: a field typed into is read whole", case_field_whole),
+        ("exercise 5: the key chart said as it appears", case_chart_shown),
+        ("exercise 5: the subject box's name", case_subject),
+        ("exercise 4: the starting space is not read", case_starting_space),
+        ("exit: the focus on the exercise left", case_exit_focus),
+        ("the About box read, its notepad reached", case_about),
         ("the program printed nothing", case_quiet),
     ])
 

@@ -48,6 +48,7 @@ protected:
     // The answer field of the exercise on show: the verb in exercise 3, else the answer line.
     QWidget *answerField() override;
     void goTo(int exercise) override;
+    int exerciseOnShow() const override { return run.exerciseMode(); }
 
 private:
     void buildArea();

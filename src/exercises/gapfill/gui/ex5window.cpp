@@ -112,6 +112,7 @@ void Ex5Window::buildControls()
     combo_->setFont(font());
     combo_->setEditable(true);
     combo_->lineEdit()->setAccessibleName(QStringLiteral("Subject"));
+    markHungarian(combo_->lineEdit());
     combo_->setInsertPolicy(QComboBox::NoInsert);
     for (const char *subject : ex5Subjects)
         combo_->addItem(QString::fromUtf8(subject));
