@@ -1,0 +1,94 @@
+#include "highcontrast.h"
+
+#include <QString>
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#elif defined(VIRBO_DESKTOP_PORTAL)
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDBusVariant>
+#endif
+
+namespace virbo {
+
+namespace {
+std::function<bool()> &probeInUse()
+{
+    static std::function<bool()> probe;
+    return probe;
+}
+
+// GNOME's own themes for it are HighContrast and HighContrastInverse.
+bool highContrastTheme(const QString &theme)
+{
+    return theme.startsWith(QLatin1String("HighContrast"), Qt::CaseInsensitive);
+}
+
+#ifdef Q_OS_WIN
+bool systemSetting()
+{
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof contrast;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON);
+}
+#elif defined(VIRBO_DESKTOP_PORTAL)
+const QString portal = QStringLiteral("org.freedesktop.portal.Desktop");
+
+// One gsettings value as the portal's Settings interface gives it; invalid where there is none.
+QVariant portalSetting(const QString &group, const QString &key)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    // Only a portal that runs: starting one would hold the program's start.
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(portal))
+        return {};
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        portal, QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("Read"));
+    call << group << key;
+    const QDBusReply<QDBusVariant> reply = bus.call(call, QDBus::Block, 1000);
+    if (!reply.isValid())
+        return {};
+    // The value comes wrapped once more than the interface says.
+    QVariant value = reply.value().variant();
+    if (value.canConvert<QDBusVariant>())
+        value = qvariant_cast<QDBusVariant>(value).variant();
+    return value;
+}
+
+bool systemSetting()
+{
+    if (highContrastTheme(qEnvironmentVariable("GTK_THEME")))
+        return true;
+    const QVariant on = portalSetting(QStringLiteral("org.gnome.desktop.a11y.interface"),
+                                      QStringLiteral("high-contrast"));
+    if (on.typeId() == QMetaType::Bool && on.toBool())
+        return true;
+    const QVariant theme =
+        portalSetting(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("gtk-theme"));
+    return theme.typeId() == QMetaType::QString && highContrastTheme(theme.toString());
+}
+#else
+bool systemSetting()
+{
+    return highContrastTheme(qEnvironmentVariable("GTK_THEME"));
+}
+#endif
+} // namespace
+
+bool systemAsksHighContrast()
+{
+    const std::function<bool()> &probe = probeInUse();
+    return probe ? probe() : systemSetting();
+}
+
+void setHighContrastProbe(std::function<bool()> probe)
+{
+    probeInUse() = std::move(probe);
+}
+
+} // namespace virbo
