@@ -1,5 +1,8 @@
 #include "highcontrast.h"
 
+#include "palettes.h"
+
+#include <QApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -84,6 +87,24 @@ bool systemAsksHighContrast()
 {
     const std::function<bool()> &probe = probeInUse();
     return probe ? probe() : systemSetting();
+}
+
+QPalette systemHighContrastColours()
+{
+    // What the system gives, without the application's own.
+    QApplication::setPalette(QPalette());
+    QPalette system = QApplication::palette();
+#ifdef Q_OS_WIN
+    // Qt greys disabled text half-way to the background, too faint on black: the system's own
+    // greyed text is made to be read.
+    const COLORREF grey = GetSysColor(COLOR_GRAYTEXT);
+    const QColor greyed(GetRValue(grey), GetGValue(grey), GetBValue(grey));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        system.setColor(QPalette::Disabled, role, greyed);
+    return system;
+#else
+    return highContrastPalette(system.color(QPalette::Window).lightness() < 128);
+#endif
 }
 
 void setHighContrastProbe(std::function<bool()> probe)

@@ -78,19 +78,6 @@ void show(QWidget *widget, const KeptColours &colours)
         showOwnColours(widget, colours);
 }
 
-QPalette systemHighContrastPalette()
-{
-    QApplication::setPalette(QPalette());
-#ifdef Q_OS_WIN
-    // Windows gives its high-contrast colours as the system's own.
-    return QApplication::palette();
-#else
-    // Qt takes none from GNOME's high-contrast themes: black on white, or the other way round
-    // where the system's palette is dark.
-    return highContrastPalette(QApplication::palette().color(QPalette::Window).lightness() < 128);
-#endif
-}
-
 // Qt tells every window of a theme change: the look is taken again once for them all.
 class ThemeWatch : public QObject
 {
@@ -130,7 +117,7 @@ void takeSystemLook()
 {
     inHighContrast = systemAsksHighContrast();
     // Set in full, so that a theme's later palettes change none of it.
-    QApplication::setPalette(inHighContrast ? systemHighContrastPalette() : lightPalette());
+    QApplication::setPalette(inHighContrast ? systemHighContrastColours() : lightPalette());
     const QWidgetList widgets = QApplication::allWidgets();
     for (QWidget *widget : widgets) {
         const QVariant kept = widget->property(keptProperty);

@@ -24,6 +24,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace virbo;
 
@@ -150,16 +155,18 @@ void TestLooks::initTestCase()
 {
     qtDefault = QApplication::palette();
     initTestFonts();
+#ifndef Q_OS_WIN
+    // The same windows as a program on GTK's dark Adwaita draws them.
     QVERIFY(darkShots.isValid());
     QProcess dark;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("gtk3"));
     env.insert(QStringLiteral("GTK_THEME"), QStringLiteral("Adwaita:dark"));
     dark.setProcessEnvironment(env);
     dark.start(QCoreApplication::applicationFilePath(), {shotsOption, darkShots.path()});
     QVERIFY(dark.waitForFinished(60000));
     QCOMPARE(dark.exitCode(), 0);
+#endif
 }
 
 void TestLooks::cleanup()
@@ -170,6 +177,8 @@ void TestLooks::cleanup()
 // The windows' fixed colours were chosen on the palette Qt gives where no theme has one.
 void TestLooks::lightPaletteIsQtsDefault()
 {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QSKIP("the platform's theme gives a palette of its own");
     followSystemLook();
     const QPalette kept = QApplication::palette();
     for (int group = 0; group < QPalette::NColorGroups; ++group)
@@ -192,6 +201,9 @@ void TestLooks::sameOnADarkTheme_data()
 
 void TestLooks::sameOnADarkTheme()
 {
+#ifdef Q_OS_WIN
+    QSKIP("GTK's dark theme is Linux's; on Windows the windows are measured in high contrast");
+#endif
     QFETCH(int, window);
     QFile system(QDir(darkShots.path()).filePath(QStringLiteral("system-window")));
     QVERIFY(system.open(QIODevice::ReadOnly));
@@ -313,10 +325,47 @@ void TestLooks::changesWhileOpen()
     QVERIFY(shotOf(shown) == before);
 }
 
+#ifdef Q_OS_WIN
+// Windows' High Contrast Black for the whole wine session, which only a prefix of the test's
+// own may have.
+void useHighContrastBlack()
+{
+    const int elements[] = {COLOR_WINDOW,    COLOR_WINDOWTEXT,    COLOR_BTNFACE,  COLOR_BTNTEXT,
+                            COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT, COLOR_GRAYTEXT, COLOR_3DHIGHLIGHT,
+                            COLOR_3DSHADOW,  COLOR_3DDKSHADOW,    COLOR_3DLIGHT,  COLOR_MENU,
+                            COLOR_MENUTEXT,  COLOR_MENUBAR,       COLOR_INFOBK,   COLOR_INFOTEXT,
+                            COLOR_HOTLIGHT};
+    const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255);
+    const COLORREF colours[] = {black,
+                                white,
+                                black,
+                                white,
+                                RGB(0x1A, 0xEB, 0xFF),
+                                black,
+                                RGB(0x3F, 0xF2, 0x3F),
+                                white,
+                                white,
+                                white,
+                                white,
+                                black,
+                                white,
+                                black,
+                                black,
+                                white,
+                                RGB(0xFF, 0xFF, 0x00)};
+    static_assert(std::size(elements) == std::size(colours));
+    SetSysColors(int(std::size(elements)), elements, colours);
+}
+#endif
+
 // Started with the option and a folder, the program writes the windows there as the system's
 // theme shows them, for the test run that compares them.
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_WIN
+    if (qEnvironmentVariableIsSet("VIRBO_LOOKS_HIGH_CONTRAST_BLACK"))
+        useHighContrastBlack();
+#endif
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     if (argc == 3 && qstrcmp(argv[1], shotsOption) == 0)
