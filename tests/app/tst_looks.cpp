@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -132,9 +133,16 @@ Colours coloursOf(const QImage &image)
     return found;
 }
 
+// Inside the control's frame and bevel, which may stand out more than its text; a text area's
+// page without its scroll bar.
 QImage areaOf(const QImage &shot, const QWidget *window, const QWidget *control)
 {
-    return shot.copy(QRect(control->mapTo(window, QPoint(0, 0)), control->size()));
+    if (auto *area = qobject_cast<const QPlainTextEdit *>(control))
+        control = area->viewport();
+    const auto *frame = qobject_cast<const QFrame *>(control);
+    const int inset = frame ? frame->frameWidth() + 1 : 4;
+    const QRect inside = control->rect().adjusted(inset, inset, -inset, -inset);
+    return shot.copy(inside.translated(control->mapTo(window, QPoint(0, 0))));
 }
 
 bool showsText(const QWidget *control)
@@ -155,7 +163,10 @@ void TestLooks::initTestCase()
 {
     qtDefault = QApplication::palette();
     initTestFonts();
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+    QVERIFY2(qtDefault.color(QPalette::Window).lightness() < 128,
+             "the system's colours are not High Contrast Black");
+#else
     // The same windows as a program on GTK's dark Adwaita draws them.
     QVERIFY(darkShots.isValid());
     QProcess dark;
@@ -258,19 +269,22 @@ void TestLooks::gapStatesApart()
     QLineEdit *gap = five->gaps()[0];
     // Text to measure in every state.
     gap->setText(QStringLiteral("ír"));
-    const Colours open = coloursOf(gap->grab().toImage());
+    const Colours open = coloursOf(areaOf(gap->grab().toImage(), gap, gap));
     bool locked = false;
     setGapLocked(*gap, locked, app.state.palettes);
-    const Colours shut = coloursOf(gap->grab().toImage());
+    const Colours shut = coloursOf(areaOf(gap->grab().toImage(), gap, gap));
 
     TestApp other;
     auto *six = other.open<Ex6Window>(6);
     for (QLineEdit *sixGap : {six->gaps()[0], six->gaps()[1]})
         sixGap->setText(QStringLiteral("ír"));
     six->gaps()[1]->setEnabled(false);
-    const Colours answered = coloursOf(six->gaps()[1]->grab().toImage());
-    const Colours piece = coloursOf(six->pieces()[0]->grab().toImage());
-    const Colours waiting = coloursOf(six->gaps()[0]->grab().toImage());
+    const auto inside = [](QWidget *field) {
+        return coloursOf(areaOf(field->grab().toImage(), field, field));
+    };
+    const Colours answered = inside(six->gaps()[1]);
+    const Colours piece = inside(six->pieces()[0]);
+    const Colours waiting = inside(six->gaps()[0]);
 
     const auto apart = [](Colours a, Colours b) {
         return a.background != b.background || a.ink != b.ink;
