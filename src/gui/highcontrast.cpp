@@ -25,11 +25,13 @@ std::function<bool()> &probeInUse()
     return probe;
 }
 
+#ifndef Q_OS_WIN
 // GNOME's own themes for it are HighContrast and HighContrastInverse.
 bool highContrastTheme(const QString &theme)
 {
     return theme.startsWith(QLatin1String("HighContrast"), Qt::CaseInsensitive);
 }
+#endif
 
 #ifdef Q_OS_WIN
 bool systemSetting()
@@ -63,22 +65,32 @@ QVariant portalSetting(const QString &group, const QString &key)
     return value;
 }
 
-bool systemSetting()
+// GTK_THEME overrides the desktop's theme for GTK, and so here.
+QString gtkTheme()
 {
-    if (highContrastTheme(qEnvironmentVariable("GTK_THEME")))
-        return true;
-    const QVariant on = portalSetting(QStringLiteral("org.gnome.desktop.a11y.interface"),
-                                      QStringLiteral("high-contrast"));
-    if (on.typeId() == QMetaType::Bool && on.toBool())
-        return true;
+    const QString chosen = qEnvironmentVariable("GTK_THEME");
+    if (!chosen.isEmpty())
+        return chosen;
     const QVariant theme =
         portalSetting(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("gtk-theme"));
-    return theme.typeId() == QMetaType::QString && highContrastTheme(theme.toString());
+    return theme.typeId() == QMetaType::QString ? theme.toString() : QString();
 }
-#else
+
 bool systemSetting()
 {
-    return highContrastTheme(qEnvironmentVariable("GTK_THEME"));
+    const QVariant on = portalSetting(QStringLiteral("org.gnome.desktop.a11y.interface"),
+                                      QStringLiteral("high-contrast"));
+    return (on.typeId() == QMetaType::Bool && on.toBool()) || highContrastTheme(gtkTheme());
+}
+#else
+QString gtkTheme()
+{
+    return qEnvironmentVariable("GTK_THEME");
+}
+
+bool systemSetting()
+{
+    return highContrastTheme(gtkTheme());
 }
 #endif
 } // namespace
@@ -103,7 +115,9 @@ QPalette systemHighContrastColours()
         system.setColor(QPalette::Disabled, role, greyed);
     return system;
 #else
-    return highContrastPalette(system.color(QPalette::Window).lightness() < 128);
+    // HighContrastInverse is white on black; Qt sees no dark palette in it.
+    return highContrastPalette(system.color(QPalette::Window).lightness() < 128 ||
+                               gtkTheme().endsWith(QLatin1String("Inverse"), Qt::CaseInsensitive));
 #endif
 }
 

@@ -13,7 +13,7 @@ bool systemAsksHighContrast();
 
 // The system's colours for high contrast, as a palette to set on the application: Windows'
 // own, with its greyed text; where the system gives Qt none (GNOME), black on white, or white on
-// black where the system's palette is dark.
+// black for an inverse theme or where the system's palette is dark.
 QPalette systemHighContrastColours();
 
 // Tests answer in the system's place; an empty function gives the system's answer back.

@@ -40,7 +40,7 @@ constexpr RoleColours light[] = {
 constexpr RoleColours contrast[] = {
     {QPalette::WindowText,      0xFF000000, 0xFF4D4D4D},
     {QPalette::Button,          0xFFFFFFFF, 0xFFFFFFFF},
-    {QPalette::Light,           0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::Light,           0xFF000000, 0xFF4D4D4D},
     {QPalette::Midlight,        0xFF000000, 0xFF4D4D4D},
     {QPalette::Dark,            0xFF000000, 0xFF4D4D4D},
     {QPalette::Mid,             0xFF000000, 0xFF4D4D4D},

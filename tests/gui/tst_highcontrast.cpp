@@ -8,13 +8,16 @@
 using namespace virbo;
 
 // Whether the system asks for high contrast, as GNOME says it through the desktop portal (a
-// portal of the test's own) or a GTK theme; nothing to read means no.
+// portal of the test's own) or a GTK theme; nothing to read means no. An inverse theme is
+// drawn white on black.
 class TestHighContrast : public QObject
 {
     Q_OBJECT
 private slots:
     void fromTheSystem_data();
     void fromTheSystem();
+    void coloursOfTheTheme_data();
+    void coloursOfTheTheme();
 };
 
 namespace {
@@ -80,5 +83,23 @@ void TestHighContrast::fromTheSystem()
     QCOMPARE(systemAsksHighContrast(), asked);
 }
 
-QTEST_GUILESS_MAIN(TestHighContrast)
+void TestHighContrast::coloursOfTheTheme_data()
+{
+    QTest::addColumn<QByteArray>("gtkTheme");
+    QTest::addColumn<bool>("lightOnDark");
+    QTest::newRow("HighContrast") << QByteArray("HighContrast") << false;
+    QTest::newRow("HighContrastInverse") << QByteArray("HighContrastInverse") << true;
+}
+
+void TestHighContrast::coloursOfTheTheme()
+{
+    QFETCH(QByteArray, gtkTheme);
+    QFETCH(bool, lightOnDark);
+    qputenv("GTK_THEME", gtkTheme);
+    const QPalette colours = systemHighContrastColours();
+    QCOMPARE(colours.color(QPalette::Window).lightness() < 128, lightOnDark);
+    QCOMPARE(colours.color(QPalette::WindowText).lightness() > 128, lightOnDark);
+}
+
+QTEST_MAIN(TestHighContrast)
 #include "tst_highcontrast.moc"
