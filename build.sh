@@ -36,8 +36,10 @@ FONT_PACKAGES=(fonts-liberation2 fonts-dejavu-core)
 # server (XWayland), man with groff to show the manual page in more than one locale, the
 # accessibility bus and its Python client on a session bus of a test's own (through which the
 # desktop tests find the controls), with the screen reader Orca, and the input method ibus with an engine that hands keys back
-# (Typing Booster) and ibus's Python client
-TEST_PACKAGES=(xvfb openbox python3-xlib x11-xkb-utils x11-xserver-utils
+# (Typing Booster) and ibus's Python client; GTK's theme for Qt, on whose dark Adwaita the
+# windows must look as on the light palette, and a desktop portal of the tests' own in Python
+TEST_PACKAGES=(xvfb openbox python3-xlib x11-xkb-utils x11-xserver-utils qt6-gtk-platformtheme
+  python3-dbus
   tigervnc-standalone-server weston qt6-wayland xwayland man-db groff-base orca at-spi2-core
   python3-pyatspi dbus-daemon ibus ibus-typing-booster python3-gi gir1.2-ibus-1.0)
 # fuzz: the compiler with libFuzzer, and the symbolizer that names the lines of a crash

@@ -5,6 +5,7 @@
 #include "app/shell.h"
 #include "core/appstate.h"
 #include "gui/fonts.h"
+#include "gui/look.h"
 #include "gui/qttoolkit.h"
 
 int main(int argc, char *argv[])
@@ -13,6 +14,7 @@ int main(int argc, char *argv[])
     virbo::chooseInputContext();
     const auto app = virbo::makeApplication(argc, argv);
     QApplication::setStyle(new virbo::AppStyle);
+    virbo::followSystemLook();
     virbo::resolveLayoutFonts();
     virbo::AppState state;
     virbo::QtToolkit toolkit;

@@ -11,6 +11,7 @@
 #include "gui/controls.h"
 #include "gui/fieldprompt.h"
 #include "gui/noclosebox.h"
+#include "gui/palettes.h"
 #include "gui/toolkit.h"
 #include "menuactions.h"
 
@@ -99,7 +100,9 @@ void MenuWindow::buildControls()
 
     end = makeButton(area, "Command1", QStringLiteral("&End"), twRect(2280, 5880, 1215, 495),
                      layoutFont(QStringLiteral("MS Sans Serif"), 12));
-    setColours(end, palette().color(QPalette::Base), palette().color(QPalette::ButtonText));
+    // The light palette's window colour, which the system's may not be.
+    setColours(end, lightPalette().color(QPalette::Base),
+               lightPalette().color(QPalette::ButtonText));
     connect(end, &QPushButton::clicked, this,
             [this] { guarded([&] { this->shell.endProgram(); }); });
 

@@ -2,12 +2,12 @@
 
 #include "core/twips.h"
 #include "fonts.h"
+#include "look.h"
 
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
@@ -104,25 +104,12 @@ QPlainTextEdit *setUpTextArea(QPlainTextEdit *area, const char *name, const QStr
 
 void setColours(QWidget *widget, const QColor &background, const QColor &text)
 {
-    QPalette palette = widget->palette();
-    // Disabled controls keep the style's greyed text.
-    for (auto group : {QPalette::Active, QPalette::Inactive})
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(group, role, text);
-    if (background.isValid()) {
-        for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            palette.setColor(role, background);
-        widget->setAutoFillBackground(true);
-    }
-    widget->setPalette(palette);
+    keepColours(widget, KeptColours(background, text));
 }
 
 void setFormBackground(QWidget *form, const QColor &background)
 {
-    QPalette palette = form->palette();
-    palette.setColor(QPalette::Window, background);
-    form->setPalette(palette);
-    form->setAutoFillBackground(true);
+    keepColours(form, KeptColours::window(background));
 }
 
 void setSingleBorder(QLabel *label)

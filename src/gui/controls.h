@@ -46,7 +46,8 @@ QPlainTextEdit *makeTextArea(QWidget *parent, const char *name, const QString &a
 QPlainTextEdit *setUpTextArea(QPlainTextEdit *area, const char *name, const QString &accessibleName,
                               QRect twips, const QFont &font);
 
-// Background and text colour of one control; an invalid background leaves it transparent.
+// Background and text colour of one control, in the windows' own look (see look.h); an invalid
+// background leaves it transparent.
 void setColours(QWidget *widget, const QColor &background, const QColor &text);
 
 // The background of a window or area only: its controls keep their own colours.

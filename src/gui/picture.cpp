@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include "bakedartwork.h"
+#include "look.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -39,7 +40,8 @@ void Picture::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (border) {
-        painter.setPen(QColor(0x40, 0x40, 0x40));
+        painter.setPen(highContrastLook() ? palette().color(QPalette::WindowText)
+                                          : QColor(0x40, 0x40, 0x40));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (shown.isEmpty())

@@ -10,6 +10,7 @@
 #include "gui/announcer.h"
 #include "gui/controls.h"
 #include "gui/keymapper.h"
+#include "gui/look.h"
 #include "gui/showmessage.h"
 
 #include <QFocusEvent>
@@ -62,12 +63,11 @@ const QColor pieceBackground(0xFF, 0xFF, 0xFF);
 const QColor greyedText(0x60, 0x60, 0x60);
 const QString restartCaption = QStringLiteral("&Restart");
 
-void setFieldColours(QLineEdit *field, const QColor &background)
+// In high contrast a gap answered right, which is disabled, shows the selection's colours: the
+// pieces of text, disabled too, keep the system's greyed text.
+void setFieldColours(QLineEdit *field, const QColor &background, KeptColours::Mark mark)
 {
-    setColours(field, background, Qt::black);
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Disabled, QPalette::Text, greyedText);
-    field->setPalette(palette);
+    keepColours(field, KeptColours(background, Qt::black, mark, greyedText));
 }
 } // namespace
 
@@ -123,7 +123,7 @@ void Ex6Window::buildText()
             piece->setText(QString::fromUtf8(field.text));
             piece->setEnabled(false);
             piece->setFocusPolicy(Qt::NoFocus);
-            setFieldColours(piece, pieceBackground);
+            setFieldColours(piece, pieceBackground, KeptColours::Mark::None);
             checkedAt(pieces_, n) = piece;
             continue;
         }
@@ -131,7 +131,7 @@ void Ex6Window::buildText()
                                       font(), field.align);
         nameGap(*gap, n + 1, ex6GapCount, false);
         gap->setText(checkedAt(run.startTexts(), n));
-        setFieldColours(gap, gapBackground);
+        setFieldColours(gap, gapBackground, KeptColours::Mark::WhenDisabled);
         KeyMapper::install(gap, MapKey, [this] { return run.running(); });
         connect(gap, &QLineEdit::textChanged, this,
                 [this] { guarded([&] { run.textChanged(); }); });
