@@ -74,6 +74,8 @@ ExerciseWindow::ExerciseWindow(const AppState &appState, Toolkit &tools, Navigat
     for (int i = 0; i < 6; ++i) {
         goTos[i] = makeButton(area(), frame.goToNames[i], QStringLiteral("&%1").arg(i + 1),
                               twRect(goToX[i], 0, 495, 495), goToFont);
+        // The caption is a digit only; a screen reader says where the button goes.
+        goTos[i]->setAccessibleName(QStringLiteral("Go to exercise %1").arg(i + 1));
         goTos[i]->setEnabled(i + 1 != frame.ownExercise);
         connect(goTos[i], &QPushButton::clicked, this,
                 [this, i] { guarded([&] { goTo(i + 1); }); });
@@ -144,6 +146,14 @@ void ExerciseWindow::finishLoad(const QString &captionSuffix)
 void ExerciseWindow::setCaption(const QString &captionSuffix)
 {
     setWindowTitle(state.msgTitle + captionSuffix);
+}
+
+void ExerciseWindow::setInstruction(const QString &instruction)
+{
+    // A screen reader says the window's description after its title as the window opens.
+    const QString text = instruction.simplified();
+    if (accessibleDescription() != text)
+        setAccessibleDescription(text);
 }
 
 void ExerciseWindow::goTo(int exercise)

@@ -2,6 +2,7 @@
 
 #include "exercises/gapfill/gui/gapname.h"
 #include "exercises/gapfill/gui/gapprompts.h"
+#include "exercises/gapfill/gui/gapspeech.h"
 
 #include "core/appstate.h"
 #include "core/checked.h"
@@ -14,6 +15,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -92,8 +95,9 @@ void Ex6Window::buildExercise()
     nextButton_->stackUnder(goToButton(1));
     setDefaultButton(nextButton_);
 
-    makeLabel(area(), "Label1", QStringLiteral("6. Fill in the gaps:"), twRect(120, 600, 2535, 375),
-              font());
+    const QLabel *instruction = makeLabel(area(), "Label1", QStringLiteral("6. Fill in the gaps:"),
+                                          twRect(120, 600, 2535, 375), font());
+    setInstruction(instruction->text());
     buildText();
 
     // The focus catcher lies beyond the right edge, which the text may have pushed out.
@@ -253,7 +257,20 @@ void Ex6Window::start()
 
 void Ex6Window::check(bool focusInGap)
 {
-    show(run.check(checkedAt(gaps_, run.currentGap())->text(), focusInGap));
+    const int judged = run.currentGap();
+    const QString text = checkedAt(gaps_, judged)->text();
+    const GapStep step = run.check(text, focusInGap);
+    show(step);
+    // Leaving a gap judged it, and the box said it was wrong: the learner is told which gap
+    // kept the answer, and where the focus is now.
+    if (!focusInGap && step.message && !step.locked) {
+        const QWidget *now = QApplication::focusWidget();
+        const QString kept = text.simplified();
+        Announcer::announce(
+            *this, {QStringLiteral("Gap %1 is still open").arg(judged + 1) +
+                        (kept.isEmpty() ? QString() : QStringLiteral(" with ") + kept),
+                    now ? QStringLiteral("Now in %1").arg(now->accessibleName()) : QString()});
+    }
 }
 
 void Ex6Window::catcherGotFocus()
@@ -269,6 +286,7 @@ void Ex6Window::solution()
 
 void Ex6Window::show(const GapStep &step)
 {
+    const QWidget *focusBefore = QApplication::focusWidget();
     if (step.reopened)
         for (int n = 0; n < ex6GapCount; ++n) {
             QLineEdit *gap = checkedAt(gaps_, n);
@@ -283,8 +301,6 @@ void Ex6Window::show(const GapStep &step)
     if (step.focus == GapStep::Focus::Gap) {
         QLineEdit *gap = checkedAt(gaps_, step.focusGap);
         gap->setFocus(step.locked ? Qt::TabFocusReason : Qt::OtherFocusReason);
-        // The gap may have had the focus already, and then a screen reader says nothing.
-        Announcer::announce(*this, gap->accessibleDescription());
     }
     if (step.locked) {
         QLineEdit *gap = checkedAt(gaps_, *step.locked);
@@ -299,6 +315,7 @@ void Ex6Window::show(const GapStep &step)
     }
     if (step.focus == GapStep::Focus::StartButton)
         startButton_->setFocus();
+    Announcer::announce(*this, gapStepSaid(step, gaps_, focusBefore, run));
 }
 
 } // namespace virbo
