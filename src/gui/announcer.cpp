@@ -100,6 +100,12 @@ QString spokenSentences(const QStringList &parts)
     return sentences.join(QLatin1Char(' '));
 }
 
+bool readerSaysField(const QWidget &field, const QWidget *focusBefore, bool boxShown)
+{
+    // The window's focus widget, since after a box the window may not be active again yet.
+    return field.window()->focusWidget() == &field && (&field != focusBefore || boxShown);
+}
+
 QString placeInRun(int place, int count)
 {
     return QStringLiteral("%1 of %2").arg(place).arg(count);

@@ -253,11 +253,15 @@ void DrillWindow::showStep(const DrillRun::Step &step)
     showControls(view, false);
     if (step.newItem) {
         answer->end(false);
-        // The whole item, the verb first: the field's text changed before it took the focus,
-        // and Orca then follows the caret into it without saying the field.
-        if (view.verbFields)
-            said << QStringLiteral("Verb: %1").arg(verbField_->text());
-        said << answer->accessibleDescription() << placeInRun(run.itemPlace(), run.itemCount());
+        // The whole item, the verb first. A field whose text changed before it took the focus
+        // is not said as it takes it: Orca follows the caret into it silently.
+        const bool boxShown = !step.reminders.isEmpty() || step.message;
+        if (!readerSaysField(*answer, answer, boxShown)) {
+            if (view.verbFields)
+                said << QStringLiteral("Verb: %1").arg(verbField_->text());
+            said << answer->accessibleDescription();
+        }
+        said << placeInRun(run.itemPlace(), run.itemCount());
     }
     Announcer::announce(*this, said);
 }

@@ -11,6 +11,7 @@
 #include "gui/showmessage.h"
 #include "gui/toolkit.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -139,7 +140,7 @@ void Ex1Window::solution()
 
 void Ex1Window::showStep(const Ex1Run::Shown &shown)
 {
-    const bool endingHadFocus = endingField_->hasFocus();
+    const QWidget *focusBefore = QApplication::focusWidget();
     if (shown.clearLog)
         transcript_->clear();
     if (shown.logEntry) {
@@ -180,8 +181,7 @@ void Ex1Window::showStep(const Ex1Run::Shown &shown)
     if (shown.logEntry)
         said << QStringLiteral("Right") << shown.logEntry->chopped(ex1LogSeparator.size());
     if (shown.baseWord) {
-        // A field that takes the focus now is said with its item by the screen reader itself.
-        if (endingHadFocus || !endingField_->hasFocus())
+        if (!readerSaysField(*endingField_, focusBefore, shown.message.has_value()))
             said << endingField_->accessibleDescription();
         said << placeInRun(run.doneCount() + 1, ex1ItemCount);
     }

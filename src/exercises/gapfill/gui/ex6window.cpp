@@ -13,9 +13,9 @@
 #include "gui/keymapper.h"
 #include "gui/showmessage.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -261,16 +261,15 @@ void Ex6Window::check(bool focusInGap)
     const QString text = checkedAt(gaps_, judged)->text();
     const GapStep step = run.check(text, focusInGap);
     show(step);
-    // Leaving a gap judged it, and the box said it was wrong: the learner is told which gap
-    // kept the answer, and where the focus is now.
+    // Leaving a gap judged it, and the box said it was wrong: the learner hears which gap kept
+    // the answer; the screen reader then says the gap the focus went to as the window returns.
     if (!focusInGap && step.message && !step.locked) {
-        const QWidget *now = QApplication::focusWidget();
         const QString kept = text.simplified();
         Announcer::announce(
-            *this, {QStringLiteral("Gap %1 is still open").arg(judged + 1) +
-                        (kept.isEmpty() ? QString() : QStringLiteral(" with ") + kept),
-                    now ? QStringLiteral("Now in %1").arg(now->accessibleName()) : QString()});
+            *this, QStringList{QStringLiteral("Gap %1 is still open").arg(judged + 1) +
+                               (kept.isEmpty() ? QString() : QStringLiteral(" with ") + kept)});
     }
+}
 }
 
 void Ex6Window::catcherGotFocus()

@@ -17,7 +17,7 @@ QStringList gapStepSaid(const GapStep &step, std::span<QLineEdit *const> gaps,
     }
     if (step.focus == GapStep::Focus::Gap) {
         const QLineEdit &gap = checkedDeref(checkedAt(gaps, step.focusGap));
-        if (&gap == focusBefore || !gap.hasFocus())
+        if (!readerSaysField(gap, focusBefore, step.message.has_value()))
             said << gap.accessibleDescription();
     }
     return said;

@@ -12,8 +12,8 @@ class QWidget;
 namespace virbo {
 
 // What a screen reader hears of one step of a gap text, beyond what it says itself: a right
-// answer and how many gaps are done, and the gap the focus goes to when the focus was there
-// already (a gap that takes the focus is said with its surroundings by the reader itself).
+// answer and how many gaps are done, and the words around the gap the focus goes to, unless the
+// reader says that gap itself.
 QStringList gapStepSaid(const GapStep &step, std::span<QLineEdit *const> gaps,
                         const QWidget *focusBefore, const GapRun &run);
 
