@@ -270,7 +270,6 @@ void Ex6Window::check(bool focusInGap)
                                (kept.isEmpty() ? QString() : QStringLiteral(" with ") + kept)});
     }
 }
-}
 
 void Ex6Window::catcherGotFocus()
 {
