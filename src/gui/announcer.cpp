@@ -1,5 +1,6 @@
 #include "announcer.h"
 
+#include "inbrowser.h"
 #include "pagespeech.h"
 
 #include <QAccessible>
@@ -102,8 +103,9 @@ QString spokenSentences(const QStringList &parts)
 
 bool readerSaysField(const QWidget &field, const QWidget *focusBefore, bool boxShown)
 {
-    // The window's focus widget, since after a box the window may not be active again yet.
-    return field.window()->focusWidget() == &field && (&field != focusBefore || boxShown);
+    // In a web page the reader hears the page's live region only. The window's focus widget,
+    // since after a box the window may not be active again yet.
+    return !inBrowser() && field.window()->focusWidget() == &field && (&field != focusBefore || boxShown);
 }
 
 QString placeInRun(int place, int count)

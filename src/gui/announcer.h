@@ -41,7 +41,8 @@ QString spokenSentences(const QStringList &parts);
 
 // Whether a screen reader says the field with its item by itself at the end of a step: Orca
 // does when the field has taken the focus, and when a message box closed and the field has the
-// focus as its window comes back. A window leaves that part out of what it announces.
+// focus as its window comes back. A window leaves that part out of what it announces. Never
+// in a web page, which has no accessibility bridge.
 bool readerSaysField(const QWidget &field, const QWidget *focusBefore, bool boxShown);
 
 // Where the learner is in a run of known length: "3 of 10".
