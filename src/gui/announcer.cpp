@@ -51,8 +51,7 @@ class StatusInterface : public QAccessibleWidget
 public:
     explicit StatusInterface(Announcer *announcer)
         : QAccessibleWidget(announcer, QAccessible::StatusBar)
-    {
-    }
+    {}
     AnnouncedLine *line() const { return widget()->findChild<AnnouncedLine *>(); }
     int childCount() const override { return 1; }
     QAccessibleInterface *child(int index) const override
@@ -105,7 +104,8 @@ bool readerSaysField(const QWidget &field, const QWidget *focusBefore, bool boxS
 {
     // In a web page the reader hears the page's live region only. The window's focus widget,
     // since after a box the window may not be active again yet.
-    return !inBrowser() && field.window()->focusWidget() == &field && (&field != focusBefore || boxShown);
+    return !inBrowser() && field.window()->focusWidget() == &field &&
+           (&field != focusBefore || boxShown);
 }
 
 QString placeInRun(int place, int count)
