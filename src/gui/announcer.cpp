@@ -133,11 +133,6 @@ Announcer *Announcer::of(const QWidget &window)
     return window.findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-QString Announcer::line() const
-{
-    return line_->text;
-}
-
 void Announcer::announce(QWidget &inWindow, const QString &line)
 {
     if (line.isEmpty())

@@ -26,9 +26,6 @@ public:
     // The window's announcer, if it has said anything yet.
     static Announcer *of(const QWidget &window);
 
-    // The line said last.
-    QString line() const;
-
 private:
     explicit Announcer(QWidget *window);
     void say(const QString &line);
