@@ -11,7 +11,6 @@
 #include "gui/showmessage.h"
 #include "gui/toolkit.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -140,7 +139,7 @@ void Ex1Window::solution()
 
 void Ex1Window::showStep(const Ex1Run::Shown &shown)
 {
-    const QWidget *focusBefore = QApplication::focusWidget();
+    const QWidget *focusBefore = focusWidget();
     if (shown.clearLog)
         transcript_->clear();
     if (shown.logEntry) {

@@ -15,7 +15,6 @@
 #include "gui/keymapper.h"
 #include "gui/showmessage.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -326,7 +325,7 @@ void Ex5Window::focusGap(int gap)
 
 void Ex5Window::show(const GapStep &step)
 {
-    const QWidget *focusBefore = QApplication::focusWidget();
+    const QWidget *focusBefore = focusWidget();
     if (step.squeezed)
         checkedAt(gaps_, step.squeezed->gap)->setText(step.squeezed->text);
     if (step.reopened)

@@ -13,7 +13,6 @@
 #include "gui/keymapper.h"
 #include "gui/showmessage.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -284,7 +283,7 @@ void Ex6Window::solution()
 
 void Ex6Window::show(const GapStep &step)
 {
-    const QWidget *focusBefore = QApplication::focusWidget();
+    const QWidget *focusBefore = focusWidget();
     if (step.reopened)
         for (int n = 0; n < ex6GapCount; ++n) {
             QLineEdit *gap = checkedAt(gaps_, n);
