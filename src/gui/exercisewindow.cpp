@@ -1,5 +1,7 @@
 #include "exercisewindow.h"
 
+#include "announcer.h"
+
 #include "artwork.h"
 #include "centreonscreen.h"
 #include "clientsize.h"
@@ -22,6 +24,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -148,14 +152,6 @@ void ExerciseWindow::setCaption(const QString &captionSuffix)
     setWindowTitle(state.msgTitle + captionSuffix);
 }
 
-void ExerciseWindow::setInstruction(const QString &instruction)
-{
-    // A screen reader says the window's description after its title as the window opens.
-    const QString text = instruction.simplified();
-    if (accessibleDescription() != text)
-        setAccessibleDescription(text);
-}
-
 void ExerciseWindow::goTo(int exercise)
 {
     navigator.goToExercise(exercise, this);
@@ -214,6 +210,15 @@ bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (controlEvent(widget, event))
         return true;
+    // Said once, not as the window's description, which Orca says again each time a message
+    // box gives the window back. Said after the activation is told to the screen reader: Orca
+    // drops what came before it when a window opens with many events.
+    if (widget == this && event->type() == QEvent::WindowActivate && !instructionSaid) {
+        instructionSaid = true;
+        QTimer::singleShot(0, this, [this] {
+            guarded([&] { Announcer::announce(*this, QStringList{instruction_}); });
+        });
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto key = static_cast<QKeyEvent *>(event)->key();

@@ -372,6 +372,8 @@ void TestAccessibility::stepAnnouncedOnce_data()
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("count"); // the run's length; for a switch the exercise switched to
+    for (int exercise = 1; exercise <= 6; ++exercise)
+        QTest::addRow("exercise %d opens", exercise) << exercise << "open" << 0;
     QTest::newRow("exercise 1 Start") << 1 << "start" << 35;
     QTest::newRow("exercise 2 Start") << 2 << "start" << 8;
     QTest::newRow("exercise 3 Start") << 3 << "start" << 10;
@@ -396,12 +398,20 @@ void TestAccessibility::stepAnnouncedOnce()
     QFETCH(QString, action);
     QFETCH(int, count);
     TestApp app;
-    QWidget *window = action == "start" ? app.openWindow(exercise) : app.openWithRun(exercise);
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    auto *drill = qobject_cast<DrillWindow *>(window);
     Listener listener;
+    QWidget *window = action == "right" || action == "switch" ? app.openWithRun(exercise)
+                                                              : app.openWindow(exercise);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCoreApplication::processEvents(); // the instruction follows the window's activation
+    const QStringList opened = listener.take();
+    auto *drill = qobject_cast<DrillWindow *>(window);
     QString expected;
-    if (action == "start") {
+    if (action == "open") {
+        const QString instruction = qobject_cast<ExerciseWindow *>(window)->instruction();
+        QVERIFY2(instruction.startsWith(QStringLiteral("%1.").arg(exercise)),
+                 qPrintable(instruction));
+        expected = spokenSentences({instruction});
+    } else if (action == "start") {
         QTest::mouseClick(startButtonOf(window), Qt::LeftButton);
         expected = QStringLiteral("1 of %1.").arg(count);
         if (drill && exercise == 3)
@@ -431,9 +441,8 @@ void TestAccessibility::stepAnnouncedOnce()
         QTest::mouseClick(drill->goToButton(count), Qt::LeftButton);
         QCOMPARE(drill->drillRun().exerciseMode(), count);
         expected = spokenSentences({drill->instructionLabel()->text()});
-        QCOMPARE(window->accessibleDescription(), drill->instructionLabel()->text().simplified());
     }
-    const QStringList heard = listener.take();
+    const QStringList heard = action == "open" ? opened : listener.take();
     QCOMPARE(heard.size(), 1);
     QCOMPARE(heard.front(), announced(window));
     QVERIFY2(heard.front().endsWith(expected), qPrintable(heard.front() + " / " + expected));
