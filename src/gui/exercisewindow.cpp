@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
-#include <QTimer>
 
 #include <algorithm>
 
