@@ -23,11 +23,13 @@ public:
     // The parts as sentences, each said once: empty parts are left out, and a part that ends
     // in no mark of its own gets a full stop.
     static void announce(QWidget &inWindow, const QStringList &parts);
-    // The window's announcer, if it has said anything yet.
+    // The window's announcer, if it has one.
     static Announcer *of(const QWidget &window);
 
-private:
+    // A window that announces from its start makes its announcer with its controls.
     explicit Announcer(QWidget *window);
+
+private:
     void say(const QString &line);
 
     AnnouncedLine *line_;

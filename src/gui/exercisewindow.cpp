@@ -84,6 +84,8 @@ ExerciseWindow::ExerciseWindow(const AppState &appState, Toolkit &tools, Navigat
                 [this, i] { guarded([&] { goTo(i + 1); }); });
     }
 
+    new Announcer(this);
+
     chart = makeButton(area(), frame.charName, QStringLiteral("&Char"), twRect(frame.charPlace),
                        topFont);
 
