@@ -24,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -153,6 +152,15 @@ void ExerciseWindow::setCaption(const QString &captionSuffix)
     setWindowTitle(state.msgTitle + captionSuffix);
 }
 
+void ExerciseWindow::describeWindow(const QString &instruction, bool runOn)
+{
+    // A screen reader says the description with the title as the window opens and whenever a
+    // box gives the window back: during a run it would repeat after every answer.
+    const QString text = runOn ? QString() : instruction.simplified();
+    if (accessibleDescription() != text)
+        setAccessibleDescription(text);
+}
+
 void ExerciseWindow::goTo(int exercise)
 {
     navigator.goToExercise(exercise, this);
@@ -211,15 +219,6 @@ bool ExerciseWindow::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (controlEvent(widget, event))
         return true;
-    // Said once, not as the window's description, which Orca says again each time a message
-    // box gives the window back. Said after the activation is told to the screen reader: Orca
-    // drops what came before it when a window opens with many events.
-    if (widget == this && event->type() == QEvent::WindowActivate && !instructionSaid) {
-        instructionSaid = true;
-        QTimer::singleShot(0, this, [this] {
-            guarded([&] { Announcer::announce(*this, QStringList{instruction_}); });
-        });
-    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto key = static_cast<QKeyEvent *>(event)->key();

@@ -78,8 +78,6 @@ public:
     QPushButton *charButton() const { return chart; }
     KeyChart *keyChart() const { return chartLabel; }
     QAction *onTopAction() const { return onTop; }
-    // What the exercise asks, as a screen reader hears it when the window opens.
-    const QString &instruction() const { return instruction_; }
     // The control placed beyond the right edge, if any.
     QWidget *offstageControl() const { return offstage; }
 
@@ -95,8 +93,8 @@ protected:
     // The last steps of the load: size, centre, caption, On Top.
     void finishLoad(const QString &captionSuffix);
     void setCaption(const QString &captionSuffix);
-    // What the exercise asks, which a screen reader hears when the window is first active.
-    void setInstruction(const QString &text) { instruction_ = text; }
+    // What the exercise asks is the window's description while no run is on.
+    void describeWindow(const QString &instruction, bool runOn);
     // Enter in any field of the window clicks this button while it is enabled.
     void setDefaultButton(QPushButton *button) { defaultButton = button; }
 
@@ -131,8 +129,6 @@ private:
     QAction *onTop;
     QPushButton *defaultButton = nullptr;
     QWidget *offstage = nullptr;
-    QString instruction_;
-    bool instructionSaid = false;
 };
 
 } // namespace virbo

@@ -49,6 +49,8 @@ private slots:
     void stepAnnouncedOnce_data();
     void stepAnnouncedOnce();
     void goToButtonsSayWhereTheyGo();
+    void windowSaysItsInstruction_data();
+    void windowSaysItsInstruction();
     void menuButtonsSayTheirInstructions();
 };
 
@@ -372,8 +374,6 @@ void TestAccessibility::stepAnnouncedOnce_data()
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("count"); // the run's length; for a switch the exercise switched to
-    for (int exercise = 1; exercise <= 6; ++exercise)
-        QTest::addRow("exercise %d opens", exercise) << exercise << "open" << 0;
     QTest::newRow("exercise 1 Start") << 1 << "start" << 35;
     QTest::newRow("exercise 2 Start") << 2 << "start" << 8;
     QTest::newRow("exercise 3 Start") << 3 << "start" << 10;
@@ -402,16 +402,10 @@ void TestAccessibility::stepAnnouncedOnce()
     QWidget *window = action == "right" || action == "switch" ? app.openWithRun(exercise)
                                                               : app.openWindow(exercise);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QCoreApplication::processEvents(); // the instruction follows the window's activation
-    const QStringList opened = listener.take();
+    listener.take();
     auto *drill = qobject_cast<DrillWindow *>(window);
     QString expected;
-    if (action == "open") {
-        const QString instruction = qobject_cast<ExerciseWindow *>(window)->instruction();
-        QVERIFY2(instruction.startsWith(QStringLiteral("%1.").arg(exercise)),
-                 qPrintable(instruction));
-        expected = spokenSentences({instruction});
-    } else if (action == "start") {
+    if (action == "start") {
         QTest::mouseClick(startButtonOf(window), Qt::LeftButton);
         expected = QStringLiteral("1 of %1.").arg(count);
         if (drill && exercise == 3)
@@ -442,10 +436,36 @@ void TestAccessibility::stepAnnouncedOnce()
         QCOMPARE(drill->drillRun().exerciseMode(), count);
         expected = spokenSentences({drill->instructionLabel()->text()});
     }
-    const QStringList heard = action == "open" ? opened : listener.take();
+    const QStringList heard = listener.take();
     QCOMPARE(heard.size(), 1);
     QCOMPARE(heard.front(), announced(window));
     QVERIFY2(heard.front().endsWith(expected), qPrintable(heard.front() + " / " + expected));
+}
+
+void TestAccessibility::windowSaysItsInstruction_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("instruction");
+    QTest::newRow("exercise 1") << 1 << "1. Put in the right endings: Kivel? Mivel? -val, -vel";
+    QTest::newRow("exercise 2") << 2 << "2. Answer the questions using the words in brackets.";
+    QTest::newRow("exercise 3")
+        << 3 << "3. Put in the correct form of the verb. Pay attention to the person.";
+    QTest::newRow("exercise 4") << 4 << "4. Make sentences. Use reported speech.";
+    QTest::newRow("exercise 5") << 5 << "5. Fill in the gaps.";
+    QTest::newRow("exercise 6") << 6 << "6. Fill in the gaps:";
+}
+
+// A screen reader says the window's description after its title as the window opens, and
+// again whenever a box gives the window back: it holds the instruction while no run is on.
+void TestAccessibility::windowSaysItsInstruction()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, instruction);
+    TestApp app;
+    QWidget *window = app.openWindow(exercise);
+    QCOMPARE(accessibleDescription(window), instruction);
+    QTest::mouseClick(startButtonOf(window), Qt::LeftButton);
+    QCOMPARE(accessibleDescription(window), QString());
 }
 
 // The numbered buttons say where they go; their caption stays the digit with its access key.

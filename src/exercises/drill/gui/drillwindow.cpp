@@ -225,7 +225,7 @@ void DrillWindow::showStep(const DrillRun::Step &step)
     setFieldText(*gapBeforeField_, view.gapBefore);
     setFieldText(*gapAfterField_, view.gapAfter);
     instructionLabel_->setText(view.instruction);
-    setInstruction(view.instruction);
+    describeWindow(view.instruction, !view.startOpen);
     speakerLabel_->setText(view.speakerText);
     questionLabel_->setText(view.questionText);
     bracketLabel_->setText(view.bracketText);

@@ -82,7 +82,8 @@ void Ex1Window::buildExercise()
                                    twRect(5160, 840, 1575, 495), boxFont);
     setColours(endingsBox, fieldTan, Qt::black);
     setSingleBorder(endingsBox);
-    setInstruction(promptText({instruction->text(), questionBox->text(), endingsBox->text()}));
+    instruction_ = promptText({instruction->text(), questionBox->text(), endingsBox->text()});
+    describeWindow(instruction_, false);
 
     transcript_ = makeTextArea(area(), "Text5", QStringLiteral("Right answers"),
                                twRect(240, 1560, 8775, 2415),
@@ -176,6 +177,7 @@ void Ex1Window::showStep(const Ex1Run::Shown &shown)
         break;
     }
     showButtons(false);
+    describeWindow(instruction_, !run.startOpen());
     QStringList said;
     if (shown.logEntry)
         said << QStringLiteral("Right") << shown.logEntry->chopped(ex1LogSeparator.size());

@@ -108,7 +108,7 @@ void Ex5Window::buildControls()
 
     instructionLabel_ = makeLabel(area(), "Label2", QStringLiteral("5. Fill in the gaps."),
                                   twRect(240, 720, 5175, 375), font());
-    setInstruction(instructionLabel_->text());
+    describeWindow(instructionLabel_->text(), false);
 
     combo_ = new QComboBox(area());
     combo_->setObjectName(QStringLiteral("Combo1"));
@@ -348,6 +348,7 @@ void Ex5Window::show(const GapStep &step)
         focusGap(step.focusGap);
     else if (step.focus == GapStep::Focus::StartButton)
         startButton_->setFocus();
+    describeWindow(instructionLabel_->text(), !run.startOpen());
     Announcer::announce(*this, gapStepSaid(step, gaps_, focusBefore, run));
 }
 

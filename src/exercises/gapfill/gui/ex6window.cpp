@@ -94,9 +94,9 @@ void Ex6Window::buildExercise()
     nextButton_->stackUnder(goToButton(1));
     setDefaultButton(nextButton_);
 
-    const QLabel *instruction = makeLabel(area(), "Label1", QStringLiteral("6. Fill in the gaps:"),
-                                          twRect(120, 600, 2535, 375), font());
-    setInstruction(instruction->text());
+    instructionLabel_ = makeLabel(area(), "Label1", QStringLiteral("6. Fill in the gaps:"),
+                                  twRect(120, 600, 2535, 375), font());
+    describeWindow(instructionLabel_->text(), false);
     buildText();
 
     // The focus catcher lies beyond the right edge, which the text may have pushed out.
@@ -312,6 +312,7 @@ void Ex6Window::show(const GapStep &step)
     }
     if (step.focus == GapStep::Focus::StartButton)
         startButton_->setFocus();
+    describeWindow(instructionLabel_->text(), run.running());
     Announcer::announce(*this, gapStepSaid(step, gaps_, focusBefore, run));
 }
 
