@@ -1,6 +1,7 @@
 #include "exercisewindow.h"
 
 #include "accessiblefactory.h"
+#include "announcer.h"
 #include "artwork.h"
 #include "centreonscreen.h"
 #include "clientsize.h"
@@ -76,10 +77,14 @@ ExerciseWindow::ExerciseWindow(const AppState &appState, Toolkit &tools, Navigat
     for (int i = 0; i < 6; ++i) {
         goTos[i] = makeButton(area(), frame.goToNames[i], QStringLiteral("&%1").arg(i + 1),
                               twRect(goToX[i], 0, 495, 495), goToFont);
+        // The caption is a digit only; a screen reader says where the button goes.
+        goTos[i]->setAccessibleName(QStringLiteral("Go to exercise %1").arg(i + 1));
         goTos[i]->setEnabled(i + 1 != frame.ownExercise);
         connect(goTos[i], &QPushButton::clicked, this,
                 [this, i] { guarded([&] { goTo(i + 1); }); });
     }
+
+    new Announcer(this);
 
     chart = makeButton(area(), frame.charName, QStringLiteral("&Char"), twRect(frame.charPlace),
                        topFont);
@@ -146,6 +151,15 @@ void ExerciseWindow::finishLoad(const QString &captionSuffix)
 void ExerciseWindow::setCaption(const QString &captionSuffix)
 {
     setWindowTitle(state.msgTitle + captionSuffix);
+}
+
+void ExerciseWindow::describeWindow(const QString &instruction, bool runOn)
+{
+    // A screen reader says the description with the title as the window opens and whenever a
+    // box gives the window back: during a run it would repeat after every answer.
+    const QString text = runOn ? QString() : instruction.simplified();
+    if (accessibleDescription() != text)
+        setAccessibleDescription(text);
 }
 
 void ExerciseWindow::goTo(int exercise)

@@ -93,6 +93,8 @@ protected:
     // The last steps of the load: size, centre, caption, On Top.
     void finishLoad(const QString &captionSuffix);
     void setCaption(const QString &captionSuffix);
+    // What the exercise asks is the window's description while no run is on.
+    void describeWindow(const QString &instruction, bool runOn);
     // Enter in any field of the window clicks this button while it is enabled.
     void setDefaultButton(QPushButton *button) { defaultButton = button; }
 

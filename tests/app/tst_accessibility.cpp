@@ -5,8 +5,10 @@
 #include "exercises/gapfill/gui/ex5window.h"
 #include "exercises/gapfill/gui/ex6window.h"
 #include "gui/announcer.h"
+#include "gui/exercisewindow.h"
 #include "gui/picture.h"
 #include "support/learner.h"
+#include "support/recordingtoolkit.h"
 #include "support/testapp.h"
 #include "support/windowroles.h"
 
@@ -15,8 +17,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <utility>
 
 using namespace virbo;
 
@@ -38,6 +46,11 @@ private slots:
     void gapsSayTheirSurroundings();
     void correctedAnswerAnnounced_data();
     void correctedAnswerAnnounced();
+    void stepAnnouncedOnce_data();
+    void stepAnnouncedOnce();
+    void goToButtonsSayWhereTheyGo();
+    void windowSaysItsInstruction_data();
+    void windowSaysItsInstruction();
     void menuButtonsSayTheirInstructions();
 };
 
@@ -63,16 +76,69 @@ QList<QObject *> labelsOf(QWidget *widget)
     return labels;
 }
 
-// The last line the window announced, and that a screen reader sees it as a notification.
+// The last line the window announced, and that a screen reader sees it as a notification in a
+// status bar, which Orca speaks without the role word.
 QString announced(QWidget *window)
 {
     Announcer *announcer = Announcer::of(*window);
     if (!announcer)
         return QString();
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(announcer);
-    if (!face || face->role() != QAccessible::Notification)
-        return QStringLiteral("(not a notification)");
-    return face->text(QAccessible::Name);
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(announcer);
+    QAccessibleInterface *line = bar ? bar->child(0) : nullptr;
+    if (bar->role() != QAccessible::StatusBar || !line ||
+        line->role() != QAccessible::Notification || line->parent()->object() != announcer)
+        return QStringLiteral("(not a notification in a status bar)");
+    return line->text(QAccessible::Name);
+}
+
+// The lines a screen reader is told of while it lives: each notification as it appears.
+class Listener
+{
+public:
+    Listener()
+    {
+        heard = &lines;
+        // Without a screen reader Qt sends no accessibility event at all.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        previous = QAccessible::installUpdateHandler(&Listener::update);
+    }
+    ~Listener()
+    {
+        QAccessible::installUpdateHandler(previous);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        heard = nullptr;
+    }
+    QStringList take() { return std::exchange(lines, {}); }
+
+private:
+    static void update(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *face = event->accessibleInterface();
+        if (heard && event->type() == QAccessible::ObjectShow && face &&
+            face->role() == QAccessible::Notification)
+            heard->append(face->text(QAccessible::Name));
+    }
+    static inline QStringList *heard = nullptr;
+    QStringList lines;
+    QAccessible::UpdateHandler previous = nullptr;
+};
+
+// Answers the item on show, or the current gap, with what Solution gives.
+void answerRight(QWidget *window, RecordingToolkit &toolkit)
+{
+    QLineEdit *field = answerFieldOf(window);
+    if (auto *drill = qobject_cast<DrillWindow *>(window))
+        field = drill->drillRun().exerciseMode() == 3 ? drill->verbField() : drill->answerLine();
+    field->setFocus();
+    const QString answer = askSolution(window, toolkit).value_or(QString());
+    field->setFocus();
+    if (auto *one = qobject_cast<Ex1Window *>(window)) {
+        one->baseWordField()->setText(answer);
+        field->clear();
+    } else {
+        field->setText(answer);
+    }
+    QTest::keyClick(field, Qt::Key_Return);
 }
 
 // The controls on show that hold the item of the field on show, as the learner sees them.
@@ -193,8 +259,7 @@ void TestAccessibility::answerFieldSaysItsItem_data()
         QTest::addRow("exercise %d", exercise) << exercise;
 }
 
-// The field says the item when it gets the focus, and the window announces it, also when the
-// next item comes to a field that already has the focus.
+// The field says the item when it gets the focus, and each new item in its own words.
 void TestAccessibility::answerFieldSaysItsItem()
 {
     QFETCH(int, exercise);
@@ -213,7 +278,6 @@ void TestAccessibility::answerFieldSaysItsItem()
             if (qobject_cast<QLabel *>(control))
                 QVERIFY(labelsOf(field).contains(control));
         }
-        QCOMPARE(announced(window), said);
         QVERIFY(said != before);
         before = said;
 
@@ -272,26 +336,25 @@ void TestAccessibility::gapsSayTheirSurroundings()
         }
     };
     sayTheirSurroundings(" before Start");
-    // Start writes the chosen subject's wording into the text and goes to the first gap, which
-    // may have the focus already: the window says where it is.
+    // Start writes the chosen subject's wording into the text.
     QTest::mouseClick(startButtonOf(window), Qt::LeftButton);
-    QCOMPARE(announced(window), accessibleDescription(gaps.front()));
     sayTheirSurroundings(" after Start");
 }
 
 void TestAccessibility::correctedAnswerAnnounced_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("heard"); // empty: the question, nothing changed
+    QTest::addColumn<QString>("heard"); // empty: nothing is announced, the box said it
     QTest::newRow("full stop and capital") << "abc"
-                                           << "Abc.";
+                                           << "Your answer now reads: Abc.";
     QTest::newRow("full stop") << "Abc"
-                               << "Abc.";
+                               << "Your answer now reads: Abc.";
     QTest::newRow("capital") << "abc."
-                             << "Abc.";
+                             << "Your answer now reads: Abc.";
     QTest::newRow("nothing to correct") << "Abc." << QString();
 }
 
+// A wrong answer that the reminders corrected: the learner hears what the field now holds.
 void TestAccessibility::correctedAnswerAnnounced()
 {
     QFETCH(QString, typed);
@@ -299,11 +362,123 @@ void TestAccessibility::correctedAnswerAnnounced()
     TestApp app;
     auto *window = qobject_cast<DrillWindow *>(app.openWithRun(2));
     QVERIFY(window);
-    const QString question = accessibleDescription(window->answerLine());
+    Listener listener;
     window->answerLine()->setText(typed);
     QTest::keyClick(window->answerLine(), Qt::Key_Return);
-    QCOMPARE(window->answerLine()->text(), heard.isEmpty() ? typed : heard);
-    QCOMPARE(announced(window), heard.isEmpty() ? question : heard);
+    QCOMPARE(window->answerLine()->text(), heard.isEmpty() ? typed : QStringLiteral("Abc."));
+    QCOMPARE(listener.take(), heard.isEmpty() ? QStringList() : QStringList{heard});
+}
+
+void TestAccessibility::stepAnnouncedOnce_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("count"); // the run's length; for a switch the exercise switched to
+    QTest::newRow("exercise 1 Start") << 1 << "start" << 35;
+    QTest::newRow("exercise 2 Start") << 2 << "start" << 8;
+    QTest::newRow("exercise 3 Start") << 3 << "start" << 10;
+    QTest::newRow("exercise 4 Start") << 4 << "start" << 9;
+    QTest::newRow("exercise 1 right") << 1 << "right" << 35;
+    QTest::newRow("exercise 2 right") << 2 << "right" << 8;
+    QTest::newRow("exercise 3 right") << 3 << "right" << 10;
+    QTest::newRow("exercise 4 right") << 4 << "right" << 9;
+    QTest::newRow("exercise 5 right") << 5 << "right" << 16;
+    QTest::newRow("exercise 6 right") << 6 << "right" << 21;
+    QTest::newRow("exercise 2 to 3") << 2 << "switch" << 3;
+    QTest::newRow("exercise 3 to 4") << 3 << "switch" << 4;
+    QTest::newRow("exercise 4 to 2") << 4 << "switch" << 2;
+}
+
+// Each step says what is new in one line: an item with its place in the run (exercise 3's verb
+// first), a right answer with its line or gap and the count done, a switch of exercise with the
+// new instruction.
+void TestAccessibility::stepAnnouncedOnce()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, action);
+    QFETCH(int, count);
+    TestApp app;
+    Listener listener;
+    QWidget *window = action == "right" || action == "switch" ? app.openWithRun(exercise)
+                                                              : app.openWindow(exercise);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    listener.take();
+    auto *drill = qobject_cast<DrillWindow *>(window);
+    QString expected;
+    if (action == "start") {
+        QTest::mouseClick(startButtonOf(window), Qt::LeftButton);
+        expected = QStringLiteral("1 of %1.").arg(count);
+        if (drill && exercise == 3)
+            QVERIFY2(announced(window).startsWith("Verb: " + drill->verbField()->text() + ". "),
+                     qPrintable(announced(window)));
+        if (drill && exercise != 3)
+            QVERIFY(announced(window).contains(drill->questionLabel()->text().simplified()));
+    } else if (action == "right") {
+        const bool gaps = exercise >= 5;
+        QString line;
+        if (auto *one = qobject_cast<Ex1Window *>(window))
+            line = one->baseWordField()->text();
+        answerRight(window, app.toolkit);
+        if (drill)
+            line = drill->transcript()->toPlainText().section(QLatin1Char('\n'), -2, -2);
+        else if (gaps)
+            line = answerFieldOf(window)->text();
+        QVERIFY(!line.isEmpty() || exercise == 1);
+        QVERIFY2(announced(window).startsWith(QStringLiteral("Right. ")),
+                 qPrintable(announced(window)));
+        if (exercise != 1)
+            QVERIFY2(announced(window).contains(line), qPrintable(announced(window) + " " + line));
+        expected = gaps ? QStringLiteral("1 of %1 done.").arg(count)
+                        : QStringLiteral("2 of %1.").arg(count);
+    } else {
+        QVERIFY(drill);
+        QTest::mouseClick(drill->goToButton(count), Qt::LeftButton);
+        QCOMPARE(drill->drillRun().exerciseMode(), count);
+        expected = spokenSentences({drill->instructionLabel()->text()});
+    }
+    const QStringList heard = listener.take();
+    QCOMPARE(heard.size(), 1);
+    QCOMPARE(heard.front(), announced(window));
+    QVERIFY2(heard.front().endsWith(expected), qPrintable(heard.front() + " / " + expected));
+}
+
+void TestAccessibility::windowSaysItsInstruction_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("instruction");
+    QTest::newRow("exercise 1") << 1 << "1. Put in the right endings: Kivel? Mivel? -val, -vel";
+    QTest::newRow("exercise 2") << 2 << "2. Answer the questions using the words in brackets.";
+    QTest::newRow("exercise 3")
+        << 3 << "3. Put in the correct form of the verb. Pay attention to the person.";
+    QTest::newRow("exercise 4") << 4 << "4. Make sentences. Use reported speech.";
+    QTest::newRow("exercise 5") << 5 << "5. Fill in the gaps.";
+    QTest::newRow("exercise 6") << 6 << "6. Fill in the gaps:";
+}
+
+// A screen reader says the window's description after its title as the window opens, and
+// again whenever a box gives the window back: it holds the instruction while no run is on.
+void TestAccessibility::windowSaysItsInstruction()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, instruction);
+    TestApp app;
+    QWidget *window = app.openWindow(exercise);
+    QCOMPARE(accessibleDescription(window), instruction);
+    QTest::mouseClick(startButtonOf(window), Qt::LeftButton);
+    QCOMPARE(accessibleDescription(window), QString());
+}
+
+// The numbered buttons say where they go; their caption stays the digit with its access key.
+void TestAccessibility::goToButtonsSayWhereTheyGo()
+{
+    TestApp app;
+    auto *window = qobject_cast<ExerciseWindow *>(app.openWindow(5));
+    QVERIFY(window);
+    for (int exercise = 1; exercise <= 6; ++exercise) {
+        QCOMPARE(window->goToButton(exercise)->text(), QStringLiteral("&%1").arg(exercise));
+        QCOMPARE(accessibleName(window->goToButton(exercise)),
+                 QStringLiteral("Go to exercise %1").arg(exercise));
+    }
 }
 
 // Each picture button says what its exercise asks, as the text beside it does, and the menu

@@ -142,12 +142,6 @@ def sibling_text(node, name):
     raise AssertionError(f"no {name!r} beside {node.name!r}")
 
 
-def open_exercise(session, exercise):
-    """From the menu, by keyboard: Tab to the exercise's button, Space; the window's title."""
-    session.key("space")
-    session.wait_spoken(CAPTIONS[exercise].strip())
-
-
 def assert_heard(lines, parts, what):
     heard = " ".join(lines)
     missing = [part for part in parts if part not in heard]
@@ -171,45 +165,186 @@ def case_menu(session):
     session.wait_spoken("Exercise 1 push button")
 
 
-def case_question(session):
-    """Exercise 2: Start, and the question with its key word is said before any typing."""
-    session.key("Tab")
-    session.wait_spoken("Exercise 2 push button")
-    open_exercise(session, 2)
+# The keys of an English keyboard that type each Hungarian letter in the answer fields.
+HUNGARIAN_KEYS = {"á": "apostrophe", "é": "semicolon", "í": "grave", "ű": "backslash",
+                  "ő": "bracketleft", "ü": "minus", "ö": "0", "ú": "bracketright", "ó": "equal"}
+PUNCTUATION_KEYS = {" ": "space", ".": "period", ",": "comma", "?": "shift+slash",
+                    "!": "shift+1"}
+SOLUTION = "The correct solution is: "
+BASE_WORD = "Base word"
+
+
+def keys_for(text):
+    """The keys that type text into an answer field, through the program's key mapping."""
+    keys = []
+    for char in text:
+        lower = char.lower()
+        shift = "shift+" if char != lower else ""
+        if lower in HUNGARIAN_KEYS:
+            keys.append(shift + HUNGARIAN_KEYS[lower])
+        elif char in PUNCTUATION_KEYS:
+            keys.append(PUNCTUATION_KEYS[char])
+        else:
+            keys.append(shift + lower)
+    return keys
+
+
+def type_text(session, text):
+    for key in keys_for(text):
+        session.desk.key(key)
     session.settle()
-    session.key("alt+s")
+
+
+def press(session, key, wanted=None):
+    """The key, then what Orca said until it fell silent (or said wanted)."""
+    session.key(key)
+    if wanted:
+        session.wait_spoken(wanted)
     session.settle()
+    return session.since_mark()
+
+
+def assert_once(lines, what):
+    """No sentence said twice (the echo of a key is no sentence), and no announcement
+    carries the role word."""
+    said = [line for line in lines if line[-1:] in ".?!:"]
+    repeated = sorted({line for line in said if said.count(line) > 1})
+    assert not repeated, f"{what}: said more than once: {repeated!r} in {lines!r}"
+    roles = [line for line in lines if line.startswith("notification")]
+    assert not roles, f"{what}: the role word before {roles!r}"
+
+
+def heard_once(lines, part, what):
+    count = sum(line.count(part) for line in lines)
+    assert count == 1, f"{what}: {part!r} said {count} times in {lines!r}"
+
+
+def ask_solution(session, key, sentence=False):
+    """Solution's box as Orca reads it: the answer; the box closed again. Orca ends a line
+    that ends in no mark with a full stop, so only a sentence keeps its own."""
+    lines = press(session, key, SOLUTION)
+    answer = next(line for line in lines if line.startswith(SOLUTION))[len(SOLUTION):]
+    press(session, "Return")
+    return answer.rstrip() if sentence else answer.rstrip().removesuffix(".")
+
+
+def check_opening(session, key, exercise, instruction):
+    lines = press(session, key, CAPTIONS[exercise].strip())
+    assert_heard(lines, [instruction], f"exercise {exercise} opening")
+    assert_once(lines, f"exercise {exercise} opening")
+
+
+def check_start(session, exercise, count, item_parts):
+    lines = press(session, "alt+s", f"1 of {count}")
+    assert_heard(lines, item_parts(session), f"exercise {exercise} Start")
+    assert_once(lines, f"exercise {exercise} Start")
+    return lines
+
+
+def check_wrong(session, exercise, typed, boxes=1):
+    """A wrong answer: the box is read, and once it is closed nothing is said twice."""
+    type_text(session, typed)
+    lines = press(session, "Return", "wrong")
+    for _ in range(boxes):
+        lines += press(session, "Return")
+    assert_once(lines, f"exercise {exercise} wrong answer")
+
+
+def case_round_ex1(session):
+    """Exercise 1 from the menu: instruction, Start, a wrong and a right answer."""
+    check_opening(session, "space", 1, "1. Put in the right endings: Kivel? Mivel? -val, -vel")
+    check_start(session, 1, 35, lambda s: [sibling_text(s.focused(), BASE_WORD)])
+    check_wrong(session, 1, "x")
+    answer = ask_solution(session, "alt+u")
+    # Solution leaves the focus in the base-word field: the whole word goes there.
+    session.desk.key("ctrl+a")
+    type_text(session, answer)
+    lines = press(session, "Return", "2 of 35")
+    assert_heard(lines, ["Right.", answer], "exercise 1 right answer")
+    assert_once(lines, "exercise 1 right answer")
+
+
+def case_round_ex2(session):
+    """Exercise 2: the full-stop box corrects a right answer, which is then logged."""
+    check_opening(session, "alt+2", 2, "2. Answer the questions using the words in brackets.")
+    check_start(session, 2, 8, lambda s: labels_of(s.focused()))
+    check_wrong(session, 2, "X.")
+    answer = ask_solution(session, "alt+l", sentence=True)
+    session.desk.key("ctrl+a")
+    type_text(session, answer.removesuffix("."))
+    lines = press(session, "Return", "full stop")
+    lines += press(session, "Return", "2 of 8")
+    assert_heard(lines, ["Right.", answer], "exercise 2 after the full-stop box")
+    question = labels_of(session.focused())
+    for part in question:
+        heard_once(lines, part, "exercise 2 next question")
+    assert_once(lines, "exercise 2 after the full-stop box")
+
+
+def case_round_ex3(session):
+    """Exercise 3 by its go-to key: the new instruction, then the verb first at Start."""
+    lines = press(session, "alt+3", "3. Put in the correct form of the verb.")
+    assert_once(lines, "switch to exercise 3")
+    lines = check_start(session, 3, 10, lambda s: [text_of(s.focused())])
+    verb = text_of(session.focused())
+    announced = [line for line in lines if "1 of 10" in line]
+    assert announced and announced[0].startswith(f"Verb: {verb}."), \
+        f"exercise 3's item does not begin with its verb {verb!r}: {lines!r}"
+    answer = ask_solution(session, "alt+l")
+    session.desk.key("ctrl+a")
+    type_text(session, answer)
+    lines = press(session, "Return", "2 of 10")
+    assert_heard(lines, ["Right.", answer], "exercise 3 right answer")
+    assert_once(lines, "exercise 3 right answer")
+
+
+def case_round_ex4(session):
+    """Exercise 4 by its go-to key, a right answer."""
+    lines = press(session, "alt+4", "4. Make sentences. Use reported speech.")
+    assert_once(lines, "switch to exercise 4")
+    check_start(session, 4, 9, lambda s: labels_of(s.focused()))
+    answer = ask_solution(session, "alt+l", sentence=True)
+    session.desk.key("ctrl+a")
+    type_text(session, answer)
+    lines = press(session, "Return", "2 of 9")
+    assert_heard(lines, ["Right.", answer], "exercise 4 right answer")
+    assert_once(lines, "exercise 4 right answer")
+
+
+def gap_context(session):
     field = session.focused()
-    assert field is not None and field.name == "Answer", f"focus on {field}"
-    labels = labels_of(field)
-    assert len(labels) >= 2, f"the answer field is labelled by {labels!r}"
-    assert_heard(session.since_mark(), labels, "Start in exercise 2")
+    return [sibling_text(field, f"Text part {n}") for n in (1, 2)]
 
 
-def case_verb(session):
-    """Exercise 3, through the go-to button: the sentence around the verb and the person."""
-    session.key("alt+3")
-    session.settle()
-    session.key("alt+s")
-    session.settle()
-    field = session.focused()
-    assert field is not None and field.name == "Verb", f"focus on {field}"
-    parts = [sibling_text(field, "Question before the gap"),
-             sibling_text(field, "Question after the gap"), "Person:"]
-    assert_heard(session.since_mark(), [part for part in parts if part], "Start in exercise 3")
+def case_round_ex5(session):
+    """Exercise 5: the first gap's words once at Start, a right gap locked, a wrong one."""
+    check_opening(session, "alt+5", 5, "5. Fill in the gaps.")
+    lines = press(session, "alt+s")
+    for part in gap_context(session):
+        heard_once(lines, part, "exercise 5 Start")
+    type_text(session, "ják")
+    lines = press(session, "Return", "1 of 16 done")
+    assert_heard(lines, ["Right. ják."], "exercise 5 right answer")
+    assert session.focused().name.startswith("Gap 2 of"), f"focus on {session.focused()}"
+    assert_once(lines, "exercise 5 right answer")
+    check_wrong(session, 5, "x")
 
 
-def case_gaps(session):
-    """Exercise 5: the words around the first gap, when the window opens on it and at Start."""
-    session.key("alt+5")
-    lines = session.wait_spoken(CAPTIONS[5].strip())
-    session.settle()
-    session.key("alt+s")
-    session.settle()
-    field = session.focused()
-    assert field is not None and field.name.startswith("Gap 1 of"), f"focus on {field}"
-    parts = [sibling_text(field, "Text part 1"), sibling_text(field, "Text part 2")]
-    assert_heard(lines + session.since_mark(), parts, "exercise 5 up to Start")
+def case_round_ex6(session):
+    """Exercise 6: a right gap judged on leaving it with Tab, then a wrong one."""
+    check_opening(session, "alt+6", 6, "6. Fill in the gaps:")
+    lines = press(session, "alt+s", "Gap 1 of 21")
+    assert_once(lines, "exercise 6 Start")
+    type_text(session, "ok")
+    lines = press(session, "Tab", "1 of 21 done")
+    assert_heard(lines, ["Right. ok."], "exercise 6 right answer on leaving")
+    assert_once(lines, "exercise 6 right answer on leaving")
+    type_text(session, "x")
+    lines = press(session, "Tab", "wrong")
+    lines += press(session, "Return", "still open")
+    assert_heard(lines, ["Gap 2 is still open with x.", "Gap 3 of 21"],
+                 "exercise 6 wrong answer on leaving")
+    assert_once(lines, "exercise 6 wrong answer on leaving")
 
 
 def debug_since(session, start):
@@ -334,12 +469,15 @@ def main():
     session = Session(program)
     return run_cases(session, [
         ("menu: heading and instructions", case_menu),
-        ("exercise 2: the question before typing", case_question),
-        ("exercise 3: the sentence and person before typing", case_verb),
-        ("exercise 5: the gap's surroundings before typing", case_gaps),
+        ("exercise 1: a round", case_round_ex1),
+        ("exercise 2: a round with the full-stop box", case_round_ex2),
+        ("exercise 3: switched to, the verb first", case_round_ex3),
+        ("exercise 4: switched to, a round", case_round_ex4),
+        ("exercise 5: a round", case_round_ex5),
         ("exercise 5: a field typed into is read whole", case_field_whole),
         ("exercise 5: the key chart said as it appears", case_chart_shown),
         ("exercise 5: the subject box's name", case_subject),
+        ("exercise 6: a round, judged on leaving", case_round_ex6),
         ("exercise 4: the starting space is not read", case_starting_space),
         ("exit: the focus on the exercise left", case_exit_focus),
         ("the About box read, its notepad reached", case_about),

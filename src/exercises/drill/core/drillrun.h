@@ -125,6 +125,9 @@ public:
     int itemIndex() const { return itemIndex_; }
     int itemCount() const { return itemCount_; }
     int doneCount() const { return doneCount_; }
+    // The item on show as the how-manieth of its run, from 1: exercise 3 counts an item as it
+    // is shown, the others as it is answered.
+    int itemPlace() const { return exerciseMode_ == 3 ? doneCount_ : doneCount_ + 1; }
     int personNo() const { return personNo_; }
     RunState state() const { return state_; }
     // Next and Solution judge the item on show.

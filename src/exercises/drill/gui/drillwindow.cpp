@@ -192,21 +192,29 @@ QLineEdit *DrillWindow::answerFieldOf(const DrillRun::View &view) const
 
 void DrillWindow::goTo(int exercise)
 {
-    if (DrillRun::runsHere(exercise))
+    if (DrillRun::runsHere(exercise)) {
         showStep(run.goToExercise(exercise));
-    else
+        // The window stays, so a screen reader hears of the new exercise only from here.
+        Announcer::announce(*this, QStringList{run.view().instruction});
+    } else
         ExerciseWindow::goTo(exercise);
 }
 
 void DrillWindow::showStep(const DrillRun::Step &step)
 {
     const DrillRun::View &view = step.view;
+    // What the step says is gathered and said once at its end, after the boxes have closed.
+    QStringList said;
     for (const DrillRun::Reminder &reminder : step.reminders) {
         setFieldText(*answerLine_, reminder.under);
         showMessage(this, toolkit, state, reminder.message);
         setFieldText(*answerLine_, reminder.after);
-        Announcer::announce(*answerLine_, reminder.after);
     }
+    // The boxes hid the change; a right answer says the corrected text as its line.
+    if (!step.reminders.isEmpty() && !step.transcriptLine)
+        said << QStringLiteral("Your answer now reads: %1").arg(step.reminders.back().after);
+    if (step.transcriptLine)
+        said << QStringLiteral("Right") << *step.transcriptLine;
     setFieldText(*answerLine_, step.tidied);
     if (step.clearTranscript)
         transcript_->clear();
@@ -217,6 +225,7 @@ void DrillWindow::showStep(const DrillRun::Step &step)
     setFieldText(*gapBeforeField_, view.gapBefore);
     setFieldText(*gapAfterField_, view.gapAfter);
     instructionLabel_->setText(view.instruction);
+    describeWindow(view.instruction, !view.startOpen);
     speakerLabel_->setText(view.speakerText);
     questionLabel_->setText(view.questionText);
     bracketLabel_->setText(view.bracketText);
@@ -244,9 +253,17 @@ void DrillWindow::showStep(const DrillRun::Step &step)
     showControls(view, false);
     if (step.newItem) {
         answer->end(false);
-        // The focus may not move, and a screen reader that moved with the text says no item.
-        Announcer::announce(*this, answer->accessibleDescription());
+        // The whole item, the verb first. A field whose text changed before it took the focus
+        // is not said as it takes it: Orca follows the caret into it silently.
+        const bool boxShown = !step.reminders.isEmpty() || step.message;
+        if (!readerSaysField(*answer, answer, boxShown)) {
+            if (view.verbFields)
+                said << QStringLiteral("Verb: %1").arg(verbField_->text());
+            said << answer->accessibleDescription();
+        }
+        said << placeInRun(run.itemPlace(), run.itemCount());
     }
+    Announcer::announce(*this, said);
 }
 
 void DrillWindow::showControls(const DrillRun::View &view, bool open)

@@ -63,8 +63,7 @@ Ex1Run::Shown Ex1Run::rightAnswer(const QString &baseWord, const QString &ending
 {
     // The base word goes in as prepared: the check ignored its outer spaces, the log keeps
     // them.
-    Shown shown{.logEntry = baseWord + trimSpaces(ending) + QStringLiteral("; "),
-                .emptyFields = true};
+    Shown shown{.logEntry = baseWord + trimSpaces(ending) + ex1LogSeparator, .emptyFields = true};
     if (doneCount_ + 1 < ex1ItemCount) {
         pick(shown);
         ++doneCount_;

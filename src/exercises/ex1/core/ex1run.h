@@ -17,6 +17,9 @@ class RandomDraw;
 // an answer and how a run goes from Start to its end. Start, Next and Solution each return
 // what the window shows; the window passes the fields' texts in and shows that. A step whose
 // draw names an item not offered throws std::out_of_range and changes nothing.
+// What follows each answered word in the log.
+inline constexpr QLatin1String ex1LogSeparator("; ");
+
 class Ex1Run
 {
 public:

@@ -71,8 +71,9 @@ void Ex1Window::buildExercise()
     solutionButton_ = makeButton(area(), "Command12", QStringLiteral("Sol&ution"),
                                  twRect(2280, 0, 1095, 495), buttonFont);
 
-    makeLabel(area(), "Label2", QStringLiteral("1.  Put in the right endings:"),
-              twRect(120, 840, 4095, 495), layoutFont(QStringLiteral("Arial"), 12));
+    QLabel *instruction =
+        makeLabel(area(), "Label2", QStringLiteral("1.  Put in the right endings:"),
+                  twRect(120, 840, 4095, 495), layoutFont(QStringLiteral("Arial"), 12));
     QLabel *questionBox = makeLabel(area(), "Label5", QStringLiteral("Kivel? Mivel?"),
                                     twRect(3360, 720, 1575, 735), boxFont, Qt::AlignHCenter);
     setColours(questionBox, fieldTan, Qt::black);
@@ -81,6 +82,8 @@ void Ex1Window::buildExercise()
                                    twRect(5160, 840, 1575, 495), boxFont);
     setColours(endingsBox, fieldTan, Qt::black);
     setSingleBorder(endingsBox);
+    instruction_ = promptText({instruction->text(), questionBox->text(), endingsBox->text()});
+    describeWindow(instruction_, false);
 
     transcript_ = makeTextArea(area(), "Text5", QStringLiteral("Right answers"),
                                twRect(240, 1560, 8775, 2415),
@@ -137,6 +140,7 @@ void Ex1Window::solution()
 
 void Ex1Window::showStep(const Ex1Run::Shown &shown)
 {
+    const QWidget *focusBefore = focusWidget();
     if (shown.clearLog)
         transcript_->clear();
     if (shown.logEntry) {
@@ -173,8 +177,16 @@ void Ex1Window::showStep(const Ex1Run::Shown &shown)
         break;
     }
     showButtons(false);
-    if (shown.baseWord)
-        Announcer::announce(*this, endingField_->accessibleDescription());
+    describeWindow(instruction_, !run.startOpen());
+    QStringList said;
+    if (shown.logEntry)
+        said << QStringLiteral("Right") << shown.logEntry->chopped(ex1LogSeparator.size());
+    if (shown.baseWord) {
+        if (!readerSaysField(*endingField_, focusBefore, shown.message.has_value()))
+            said << endingField_->accessibleDescription();
+        said << placeInRun(run.doneCount() + 1, ex1ItemCount);
+    }
+    Announcer::announce(*this, said);
 }
 
 void Ex1Window::showButtons(bool open)

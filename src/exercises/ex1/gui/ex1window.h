@@ -45,6 +45,7 @@ private:
 
     QPushButton *startButton_ = nullptr; // "&Start", later "Restart"
     QPushButton *solutionButton_ = nullptr;
+    QString instruction_;                  // the three labels above the log, as one text
     QPlainTextEdit *transcript_ = nullptr; // the right answers of the run
     QLineEdit *baseWordField_ = nullptr;
     QLineEdit *endingField_ = nullptr;

@@ -3,6 +3,7 @@
 #include "exercises/gapfill/gui/gaplock.h"
 #include "exercises/gapfill/gui/gapname.h"
 #include "exercises/gapfill/gui/gapprompts.h"
+#include "exercises/gapfill/gui/gapspeech.h"
 
 #include "core/appstate.h"
 #include "core/checked.h"
@@ -97,6 +98,9 @@ void Ex5Window::buildControls()
                               buttonFont);
     solutionButton_ = makeButton(area(), "Command4", QStringLiteral("S&olution"),
                                  twRect(1080, 0, 1095, 495), buttonFont);
+    // Its access key is also the Options menu's, which Alt+O opens.
+    solutionButton_->setAccessibleDescription(
+        QStringLiteral("Alt+O opens the Options menu; reach Solution with Tab"));
     nextButton_ = makeButton(area(), "Command2", QStringLiteral("&Next"),
                              twRect(4080, 4800, 1095, 495), buttonFont);
     nextButton_->setEnabled(false);
@@ -104,6 +108,7 @@ void Ex5Window::buildControls()
 
     instructionLabel_ = makeLabel(area(), "Label2", QStringLiteral("5. Fill in the gaps."),
                                   twRect(240, 720, 5175, 375), font());
+    describeWindow(instructionLabel_->text(), false);
 
     combo_ = new QComboBox(area());
     combo_->setObjectName(QStringLiteral("Combo1"));
@@ -321,6 +326,7 @@ void Ex5Window::focusGap(int gap)
 
 void Ex5Window::show(const GapStep &step)
 {
+    const QWidget *focusBefore = focusWidget();
     if (step.squeezed)
         checkedAt(gaps_, step.squeezed->gap)->setText(step.squeezed->text);
     if (step.reopened)
@@ -339,12 +345,12 @@ void Ex5Window::show(const GapStep &step)
         showMessage(this, toolkit, state, *step.message);
     if (step.buttonsChanged)
         showButtons();
-    if (step.focus == GapStep::Focus::Gap) {
+    if (step.focus == GapStep::Focus::Gap)
         focusGap(step.focusGap);
-        // The gap may have had the focus already, and then a screen reader says nothing.
-        Announcer::announce(*this, checkedAt(gaps_, step.focusGap)->accessibleDescription());
-    } else if (step.focus == GapStep::Focus::StartButton)
+    else if (step.focus == GapStep::Focus::StartButton)
         startButton_->setFocus();
+    describeWindow(instructionLabel_->text(), !run.startOpen());
+    Announcer::announce(*this, gapStepSaid(step, gaps_, focusBefore, run));
 }
 
 void Ex5Window::showGap(int gap)

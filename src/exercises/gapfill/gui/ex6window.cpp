@@ -2,6 +2,7 @@
 
 #include "exercises/gapfill/gui/gapname.h"
 #include "exercises/gapfill/gui/gapprompts.h"
+#include "exercises/gapfill/gui/gapspeech.h"
 
 #include "core/appstate.h"
 #include "core/checked.h"
@@ -15,6 +16,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -92,8 +94,9 @@ void Ex6Window::buildExercise()
     nextButton_->stackUnder(goToButton(1));
     setDefaultButton(nextButton_);
 
-    makeLabel(area(), "Label1", QStringLiteral("6. Fill in the gaps:"), twRect(120, 600, 2535, 375),
-              font());
+    instructionLabel_ = makeLabel(area(), "Label1", QStringLiteral("6. Fill in the gaps:"),
+                                  twRect(120, 600, 2535, 375), font());
+    describeWindow(instructionLabel_->text(), false);
     buildText();
 
     // The focus catcher lies beyond the right edge, which the text may have pushed out.
@@ -253,7 +256,18 @@ void Ex6Window::start()
 
 void Ex6Window::check(bool focusInGap)
 {
-    show(run.check(checkedAt(gaps_, run.currentGap())->text(), focusInGap));
+    const int judged = run.currentGap();
+    const QString text = checkedAt(gaps_, judged)->text();
+    const GapStep step = run.check(text, focusInGap);
+    show(step);
+    // Leaving a gap judged it, and the box said it was wrong: the learner hears which gap kept
+    // the answer; the screen reader then says the gap the focus went to as the window returns.
+    if (!focusInGap && step.message && !step.locked) {
+        const QString kept = text.simplified();
+        Announcer::announce(
+            *this, QStringList{QStringLiteral("Gap %1 is still open").arg(judged + 1) +
+                               (kept.isEmpty() ? QString() : QStringLiteral(" with ") + kept)});
+    }
 }
 
 void Ex6Window::catcherGotFocus()
@@ -269,6 +283,7 @@ void Ex6Window::solution()
 
 void Ex6Window::show(const GapStep &step)
 {
+    const QWidget *focusBefore = focusWidget();
     if (step.reopened)
         for (int n = 0; n < ex6GapCount; ++n) {
             QLineEdit *gap = checkedAt(gaps_, n);
@@ -283,8 +298,6 @@ void Ex6Window::show(const GapStep &step)
     if (step.focus == GapStep::Focus::Gap) {
         QLineEdit *gap = checkedAt(gaps_, step.focusGap);
         gap->setFocus(step.locked ? Qt::TabFocusReason : Qt::OtherFocusReason);
-        // The gap may have had the focus already, and then a screen reader says nothing.
-        Announcer::announce(*this, gap->accessibleDescription());
     }
     if (step.locked) {
         QLineEdit *gap = checkedAt(gaps_, *step.locked);
@@ -299,6 +312,8 @@ void Ex6Window::show(const GapStep &step)
     }
     if (step.focus == GapStep::Focus::StartButton)
         startButton_->setFocus();
+    describeWindow(instructionLabel_->text(), run.running());
+    Announcer::announce(*this, gapStepSaid(step, gaps_, focusBefore, run));
 }
 
 } // namespace virbo

@@ -8,6 +8,7 @@
 #include <array>
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 class QMouseEvent;
 class QPushButton;
@@ -71,6 +72,7 @@ private:
     bool checkPending = false;
     QPushButton *startButton_ = nullptr; // "&Start", later "&Restart"
     QPushButton *solutionButton_ = nullptr;
+    QLabel *instructionLabel_ = nullptr;
     QPushButton *nextButton_ = nullptr;   // the default button, under "&1"
     QPushButton *focusCatcher_ = nullptr; // outside the visible area: Tab goes on to an open gap
     Gaps gaps_{};
