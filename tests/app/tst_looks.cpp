@@ -174,6 +174,8 @@ void TestLooks::initTestCase()
     env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("gtk3"));
     env.insert(QStringLiteral("GTK_THEME"), QStringLiteral("Adwaita:dark"));
     dark.setProcessEnvironment(env);
+    // What the dark run says of a failure (a sanitizer's report) shows with this test's.
+    dark.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     dark.start(QCoreApplication::applicationFilePath(), {shotsOption, darkShots.path()});
     QVERIFY(dark.waitForFinished(60000));
     QCOMPARE(dark.exitCode(), 0);
