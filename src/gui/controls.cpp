@@ -94,6 +94,12 @@ QPlainTextEdit *setUpTextArea(QPlainTextEdit *area, const char *name, const QStr
     return area;
 }
 
+void setTextIfChanged(QLineEdit &field, const QString &text)
+{
+    if (field.text() != text)
+        field.setText(text);
+}
+
 void setColours(QWidget *widget, const QColor &background, const QColor &text)
 {
     QPalette palette = widget->palette();

@@ -333,7 +333,7 @@ void Ex5Window::focusGap(int gap)
 void Ex5Window::show(const GapStep &step)
 {
     if (step.squeezed)
-        checkedAt(gaps_, step.squeezed->gap)->setText(step.squeezed->text);
+        setTextIfChanged(*checkedAt(gaps_, step.squeezed->gap), step.squeezed->text);
     if (step.reopened)
         for (int n = 0; n < int(gaps_.size()); ++n) {
             gaps_[n]->setText(checkedAt(*step.reopened, n));
