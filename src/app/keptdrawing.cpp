@@ -18,7 +18,8 @@ bool shiftsByWholePixels(const QTransform &transform)
 } // namespace
 
 bool drawKept(QPainter &painter, const QStyleOption &option, char16_t kind,
-              std::initializer_list<quint32> extra, const std::function<void(QPainter &)> &draw)
+              std::initializer_list<quint32> extra, const std::function<void(QPainter &)> &draw,
+              const QColor &ground)
 {
     if (option.rect.isEmpty() || !shiftsByWholePixels(painter.deviceTransform()) ||
         !shiftsByWholePixels(painter.worldTransform()) || painter.opacity() != 1.0 ||
@@ -39,6 +40,7 @@ bool drawKept(QPainter &painter, const QStyleOption &option, char16_t kind,
     add(quint32(option.rect.height()));
     add(quint32(ratio * 1000));
     add(quint32(option.palette.currentColorGroup()));
+    add(ground.isValid() ? ground.rgba() : 0);
     for (quint32 word : extra)
         add(word);
     for (int group = 0; group < QPalette::NColorGroups; ++group)
@@ -55,7 +57,7 @@ bool drawKept(QPainter &painter, const QStyleOption &option, char16_t kind,
         // Drawn as Qt's styles draw into their own cache: at the origin of a clear image.
         QImage image(option.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
+        image.fill(ground.isValid() ? ground : QColor(Qt::transparent));
         QPainter imagePainter(&image);
         imagePainter.translate(-option.rect.topLeft());
         draw(imagePainter);

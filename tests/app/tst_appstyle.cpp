@@ -59,10 +59,15 @@ struct FieldLook
     qreal ratio = 1;
 };
 
-// A field's panel as its paint event draws it, a few pixels into a picture of the window colour.
+// A field's panel as its paint event draws it, a few pixels into a picture of its background.
 QImage drawn(QStyle *style, const FieldLook &look)
 {
     QLineEdit field;
+    // Standing on its own background, as the image is filled.
+    field.setAutoFillBackground(true);
+    QPalette own = field.palette();
+    own.setColor(field.backgroundRole(), look.base);
+    field.setPalette(own);
     QStyleOptionFrame option;
     option.initFrom(&field);
     option.state = look.state;
@@ -75,7 +80,7 @@ QImage drawn(QStyle *style, const FieldLook &look)
                                                                            : QPalette::Disabled);
     QImage image((look.size + QSize(6, 4)) * look.ratio, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(look.ratio);
-    image.fill(look.window);
+    image.fill(look.base);
     QPainter painter(&image);
     style->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, &field);
     return image;
