@@ -253,6 +253,9 @@ case $cmd in
     build-release/bench/virbo_bench_transcript
     echo
     /usr/bin/python3 bench/cost.py build-release/bench/virbo_bench_cost
+    echo
+    /usr/bin/python3 bench/startup_cost.py build-release/src/virbo \
+      build-release/bench/virbo_baseline
     ;;
   package)
     build_package
