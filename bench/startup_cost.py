@@ -14,6 +14,18 @@ import time
 from startup import start_xvfb
 
 
+def totals(path):
+    """The count in a finished dump of callgrind's, or None while there is none."""
+    try:
+        with open(path) as dump:
+            for line in dump:
+                if line.startswith("totals:"):
+                    return int(line.split()[1]) / 1e6
+    except OSError:
+        pass
+    return None
+
+
 def instructions(display, command, timeout=120.0):
     with tempfile.TemporaryDirectory() as folder:
         out = os.path.join(folder, "out")
@@ -25,18 +37,14 @@ def instructions(display, command, timeout=120.0):
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
             deadline = time.perf_counter() + timeout
-            first = out + ".1"
-            while not os.path.exists(first) or "totals:" not in open(first).read():
+            while (count := totals(out + ".1")) is None:
                 if process.poll() is not None or time.perf_counter() > deadline:
                     raise RuntimeError("%s: no first paint counted" % command)
                 time.sleep(0.05)
+            return count
         finally:
             process.kill()
             process.wait()
-        for line in open(first):
-            if line.startswith("totals:"):
-                return int(line.split()[1]) / 1e6
-    raise RuntimeError("%s: no count" % command)
 
 
 def main():
