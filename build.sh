@@ -6,7 +6,7 @@
 #   ./build.sh fuzz [seconds]    runs each libFuzzer target of the judging code
 #   ./build.sh package           a Debian package of the program in build-deb/, checked
 #   ./build.sh package-check     the package installed, started and purged in a clean root
-#   ./build.sh bench [pairs]     start-up, memory, window and answer-check figures
+#   ./build.sh bench [pairs]     start-up, memory, window, answer-check and instruction figures
 #   ./build.sh build [cmake options]   build only, e.g. -DVIRBO_WERROR=ON, or -DVIRBO_IBUS=OFF
 #                                      without Qt's ibus input context (no Qt source needed)
 #   ./build.sh format-check      every tracked .cpp and .h as the committed .clang-format wants
@@ -51,7 +51,7 @@ CHECK_TOOLS=(debootstrap)
 # format-check
 FORMAT_TOOLS=(clang-format git)
 # bench
-BENCH_TOOLS=(xvfb python3-xlib)
+BENCH_TOOLS=(xvfb python3-xlib valgrind)
 # windows (with the build's and the fonts'): the MinGW-w64 cross compilers (the posix-thread
 # ones: Qt needs std::thread; Qt's host tools of the version whose source Qt for Windows is
 # made from come with the build's), what fetches and builds that source, the installer maker,
@@ -253,6 +253,11 @@ case $cmd in
     echo
     build-release/bench/virbo_bench_check
     build-release/bench/virbo_bench_transcript
+    echo
+    /usr/bin/python3 bench/cost.py build-release/bench/virbo_bench_cost
+    echo
+    /usr/bin/python3 bench/startup_cost.py build-release/src/virbo \
+      build-release/bench/virbo_baseline
     ;;
   package)
     build_package

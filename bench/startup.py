@@ -4,8 +4,10 @@
 Starts its own Xvfb, runs the two programs in alternation (A B A B ...) after a warm-up,
 and prints one table of medians with the median of the per-pair ratios: once bare at
 1280 x 1024, once under openbox at 1920 x 1080, where the maximised background counts.
-Window steps are timed from the click to the window's first paint; "longest frame" is the
-longest stretch the GUI thread ran without a break, from its run time in /proc. "loader" is
+"map" and "paint" are the menu's own, from the start; "background paint" is when both
+windows have been painted (the baseline has one). Window steps are timed from the click to
+the window's first paint; "longest frame" is the longest stretch the GUI thread ran without
+a break, from its run time in /proc. "loader" is
 the dynamic loader's own start-up count of cycles (LD_DEBUG=statistics, in a start of its
 own), "libraries" the shared objects mapped once the window is up.
 Usage: startup.py VIRBO BASELINE [PAIRS]
@@ -61,8 +63,8 @@ class Screen:
 
     def wait(self, wanted, timeout=10.0, thread=None, also=None):
         """Waits for a top-level window whose title contains `wanted` to be mapped and
-        painted, and for one titled `also` (if given) to be painted; returns the map and
-        the last paint times (perf_counter seconds) and the window."""
+        painted, and for one titled `also` (if given) to be painted; returns its map and
+        first paint times, the other's paint time (perf_counter seconds) and the window."""
         deadline = time.perf_counter() + timeout
         mapped = painted = None
         also_painted = None if also else 0.0
@@ -90,7 +92,7 @@ class Screen:
                     elif also_painted is None and also in titles.get(window, ""):
                         also_painted = now
             if painted is not None and also_painted is not None:
-                return mapped, max(painted, also_painted), target
+                return mapped, painted, also_painted, target
             time.sleep(0.0005)
         raise RuntimeError("no window %r within %.0f s" % (wanted, timeout))
 
@@ -175,10 +177,11 @@ def run_once(screen, env, command, title, steps=(), also=None):
                                stderr=subprocess.DEVNULL)
     try:
         thread = Thread(process.pid)
-        mapped, painted, window = screen.wait(title, thread=thread, also=also)
+        mapped, painted, behind, window = screen.wait(title, thread=thread, also=also)
         thread.settle(0.1)
         figures = {"map": (mapped - begin) * 1000, "paint": (painted - begin) * 1000,
-                   "frame": thread.longest * 1000}
+                   "frame": thread.longest * 1000,
+                   "background paint": (max(behind, painted) - begin) * 1000}
         time.sleep(1.4)
         figures.update(memory(process.pid))
         for name, (x, y), wanted in steps:
@@ -186,7 +189,7 @@ def run_once(screen, env, command, title, steps=(), also=None):
             thread.reset()
             pressed = time.perf_counter()
             screen.click(window, x, tw(y) + MENU_BAR)
-            _, shown, window = screen.wait(wanted, thread=thread)
+            _, shown, _, window = screen.wait(wanted, thread=thread)
             thread.settle(0.05)
             figures[name] = (shown - pressed) * 1000
             figures[name + " frame"] = thread.longest * 1000
@@ -275,7 +278,8 @@ def report(a_runs, b_runs, step_names):
         return statistics.median(a[key] / b[key] for a, b in zip(a_runs, b_runs))
 
     print("%-24s %10s %10s %8s  %s" % ("figure", "Virbo", "baseline", "ratio", "target"))
-    for key, unit, limit in (("map", "ms", 1.05), ("paint", "ms", 1.10), ("frame", "ms", None),
+    for key, unit, limit in (("map", "ms", 1.05), ("paint", "ms", 1.10),
+                             ("background paint", "ms", None), ("frame", "ms", None),
                              ("VmRSS", "MB", 1.10), ("VmHWM", "MB", None),
                              ("loader", "Mc", None), ("libraries", "", None)):
         r = ratio(key)

@@ -147,7 +147,10 @@ int main(int argc, char *argv[])
         QSvgRenderer renderer(folder + QLatin1Char('/') + QLatin1String(artwork.file));
         if (!renderer.isValid())
             return 1;
-        const QImage image = draw(renderer, artwork.size, artwork.ratio);
+        QImage image = draw(renderer, artwork.size, artwork.drawnAt);
+        // As QIcon's own engine scales an icon's picture down: the same pixels, once.
+        if (image.size() != artwork.pixels())
+            image = image.scaled(artwork.pixels(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (artwork.plain)
             writePlain(out, i, image);
         else

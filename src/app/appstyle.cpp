@@ -1,7 +1,8 @@
 #include "appstyle.h"
 
-#include <QPainter>
-#include <QPixmapCache>
+#include "keptdrawing.h"
+#include "keptlineeditpanel.h"
+
 #include <QStyleOptionButton>
 
 namespace virbo {
@@ -29,6 +30,8 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *optio
 {
     if (element == PE_PanelButtonCommand && drawKeptPanel(option, painter, widget))
         return;
+    if (element == PE_PanelLineEdit && drawKeptLineEditPanel(*this, option, painter, widget))
+        return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
@@ -39,48 +42,11 @@ bool AppStyle::drawKeptPanel(const QStyleOption *option, QPainter *painter,
                              const QWidget *widget) const
 {
     const auto *button = qstyleoption_cast<const QStyleOptionButton *>(option);
-    if (!button || (button->features & QStyleOptionButton::Flat) || option->rect.isEmpty() ||
-        painter->deviceTransform().type() > QTransform::TxTranslate ||
-        painter->worldTransform().type() > QTransform::TxTranslate)
+    if (!button || (button->features & QStyleOptionButton::Flat))
         return false;
-    const qreal ratio = painter->device()->devicePixelRatio();
-    // Every input of the drawing, as raw code units: cheap to build, and never two panels alike.
-    QString key = QStringLiteral("virbo-panel");
-    key.reserve(key.size() + 8 + 3 * QPalette::NColorGroups * QPalette::NColorRoles);
-    const auto add = [&key](quint32 word) {
-        key.append(QChar(char16_t(word >> 16))).append(QChar(char16_t(word & 0xFFFF)));
-    };
-    add(quint32(option->state));
-    add(quint32(option->direction));
-    add(quint32(button->features));
-    add(quint32(option->rect.width()));
-    add(quint32(option->rect.height()));
-    add(quint32(ratio * 1000));
-    for (int group = 0; group < QPalette::NColorGroups; ++group)
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const QBrush &brush =
-                option->palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
-            if (brush.style() != Qt::SolidPattern && brush.style() != Qt::NoBrush)
-                return false;
-            key.append(QChar(char16_t(brush.style())));
-            add(brush.color().rgba());
-        }
-    QPixmap panel;
-    if (!QPixmapCache::find(key, &panel)) {
-        // Drawn as the default style draws into its own cache: at the origin of a clear image.
-        QImage image(option->rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(Qt::transparent);
-        QStyleOptionButton atOrigin(*button);
-        atOrigin.rect.moveTo(0, 0);
-        QPainter imagePainter(&image);
-        QProxyStyle::drawPrimitive(PE_PanelButtonCommand, &atOrigin, &imagePainter, widget);
-        imagePainter.end();
-        panel = QPixmap::fromImage(std::move(image));
-        QPixmapCache::insert(key, panel);
-    }
-    painter->drawPixmap(option->rect.topLeft(), panel);
-    return true;
+    return drawKept(*painter, *button, u'P', {quint32(button->features)}, [&](QPainter &target) {
+        QProxyStyle::drawPrimitive(PE_PanelButtonCommand, button, &target, widget);
+    });
 }
 
 } // namespace virbo

@@ -8,7 +8,7 @@ namespace virbo {
 // style (windowsvista on Windows) draws other frames and margins. Message boxes show Fusion's
 // own icons on Windows too, not the shell's. Two changes that do not show: no picture for a
 // menu bar's overflow button, which the fixed layouts never show (loading that picture alone
-// loads every image-format plugin), and button panels kept by the colours they are drawn in.
+// loads every image-format plugin), and button panels and line-edit frames kept as pictures.
 class AppStyle : public QProxyStyle
 {
 public:

@@ -18,18 +18,20 @@ namespace virbo {
 inline constexpr std::array<qreal, 5> screenRatios{1, 1.25, 1.5, 2, 3};
 
 // A picture as a window shows it: its SVG, stretched to a box of this many logical pixels,
-// and baked at every screen ratio from leastRatio up.
+// and baked at every screen ratio from leastRatio up, and at 1, where the bake is the drawing at
+// leastRatio scaled down as an icon of that drawing would scale it.
 struct ShownPicture
 {
     const char *file;
     QSize size;
     qreal leastRatio = 1;
-    bool atStartUp = false; // kept unpacked at its least ratio, so start-up unpacks nothing
+    bool atStartUp = false; // kept unpacked at 1 and at its least ratio: start-up unpacks nothing
 };
 
 // The window icon, one size for the window system to scale from.
 inline constexpr ShownPicture windowIcon{"telephone.svg", {48, 48}, 1, true};
-// The menu's buttons. Below 2 their icon scales the 2x hand down, as the menu always showed it.
+// The menu's buttons. Below 2 their icon scales the 2x hand down, as the menu always showed it;
+// at 1, the start on most screens, that is done at build time.
 inline constexpr ShownPicture menuHand{"hand.svg", {73, 34}, 2, true};
 
 // clang-format off
@@ -63,7 +65,8 @@ struct BakedArtwork
     const char *file = nullptr;
     QSize size;
     qreal ratio = 1;
-    bool plain = false; // stored as it is drawn; the others are packed with qCompress
+    bool plain = false;    // stored as it is drawn; the others are packed with qCompress
+    qreal drawnAt = ratio; // the SVG's drawing, scaled down to pixels() where larger
 
     constexpr QSize pixels() const
     {
@@ -71,12 +74,17 @@ struct BakedArtwork
     }
 };
 
+constexpr bool bakedAt(const ShownPicture &picture, qreal ratio)
+{
+    return ratio >= picture.leastRatio || ratio == 1;
+}
+
 constexpr std::size_t bakedCount()
 {
     std::size_t count = 0;
     for (const ShownPicture &picture : shownPictures)
         for (qreal ratio : screenRatios)
-            count += ratio >= picture.leastRatio;
+            count += bakedAt(picture, ratio);
     return count;
 }
 
@@ -85,9 +93,10 @@ inline constexpr std::array<BakedArtwork, bakedCount()> bakedArtwork = [] {
     std::size_t next = 0;
     for (const ShownPicture &picture : shownPictures) {
         for (qreal ratio : screenRatios) {
-            if (ratio >= picture.leastRatio)
+            if (bakedAt(picture, ratio))
                 all[next++] = {picture.file, picture.size, ratio,
-                               picture.atStartUp && ratio == picture.leastRatio};
+                               picture.atStartUp && (ratio == 1 || ratio == picture.leastRatio),
+                               ratio < picture.leastRatio ? picture.leastRatio : ratio};
         }
     }
     return all;

@@ -102,6 +102,12 @@ QPlainTextEdit *setUpTextArea(QPlainTextEdit *area, const char *name, const QStr
     return area;
 }
 
+void setTextIfChanged(QLineEdit &field, const QString &text)
+{
+    if (field.text() != text)
+        field.setText(text);
+}
+
 void setColours(QWidget *widget, const QColor &background, const QColor &text)
 {
     keepColours(widget, KeptColours(background, text));

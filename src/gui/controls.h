@@ -46,6 +46,10 @@ QPlainTextEdit *makeTextArea(QWidget *parent, const char *name, const QString &a
 QPlainTextEdit *setUpTextArea(QPlainTextEdit *area, const char *name, const QString &accessibleName,
                               QRect twips, const QFont &font);
 
+// Sets the field's text where it differs: setText() would also reset its undo and caret and
+// tell a screen reader of a change.
+void setTextIfChanged(QLineEdit &field, const QString &text);
+
 // Background and text colour of one control, in the windows' own look (see look.h); an invalid
 // background leaves it transparent.
 void setColours(QWidget *widget, const QColor &background, const QColor &text);

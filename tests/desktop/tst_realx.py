@@ -12,7 +12,10 @@ import sys
 import time
 
 import xdnd
-from xdesktop import ABOUT, BACKGROUND, CAPTIONS, MENU, Session, run_cases, settle, wait_for
+from Xlib import X
+
+from xdesktop import (ABOUT, BACKGROUND, CAPTIONS, MENU, Desktop, Program, Session, run_cases,
+                      settle, wait_for)
 
 # Keys by their place on the keyboard and the letters each layout gives there. The key table
 # maps only what a US key types, so these arrive as typed.
@@ -56,6 +59,34 @@ def background_stays_behind(session, opened):
     titles = settle(session.desk)
     assert titles[0] == BACKGROUND, f"stacking from the bottom: {titles}"
     session.clean()
+
+
+def background_colour(session, depth):
+    """The background's bare area shows the pixel the server gives its colour, #E0E0E0, at
+    the screen's depth: the program works that pixel out itself rather than ask for it."""
+    own = depth != 24
+    desk = Desktop(depth=depth) if own else session.desk
+    try:
+        program = Program(desk, session.path) if own else session.fresh()
+        try:
+            screen = desk.x.screen()
+            wanted = screen.default_colormap.alloc_color(0xE0E0, 0xE0E0, 0xE0E0).pixel
+            bits = next(f.bits_per_pixel for f in desk.x.display.info.pixmap_formats
+                        if f.depth == screen.root_depth)
+            corner = desk.root.get_image(3, screen.height_in_pixels - 4, 1, 1, X.ZPixmap,
+                                         0xFFFFFFFF)
+            order = "little" if desk.x.display.info.image_byte_order == X.LSBFirst else "big"
+            shown = int.from_bytes(corner.data[:bits // 8], order) & ((1 << depth) - 1)
+            assert shown == wanted, f"pixel {shown:#x}, the server's {wanted:#x}"
+            program.assert_quiet()
+        finally:
+            if own:
+                program.stop()
+            else:
+                session.stop()
+    finally:
+        if own:
+            desk.close()
 
 
 def close_requests(session, target):
@@ -210,6 +241,8 @@ def cases():
                 yield f"race {exercise} {closer} over {button}", race, exercise, closer, button
     for opened in ("exercise 1", "menu", "About"):
         yield f"background behind {opened}", background_stays_behind, opened
+    for depth in (24, 16):
+        yield f"background colour at depth {depth}", background_colour, depth
     for target in ("exercise", "exercise destroyed by another client", "background", "menu",
                    "About", "window with a box"):
         yield f"close request to {target}", close_requests, target

@@ -82,13 +82,13 @@ class Desktop(Servers):
     a screen reader, so that control() finds their controls.
     """
 
-    def __init__(self, size="1280x1024", resizable=False, accessible=False):
+    def __init__(self, size="1280x1024", resizable=False, accessible=False, depth=24):
         super().__init__("virbo-x-")
         if resizable:
-            server = ["Xtigervnc", "-geometry", size, "-depth", "24", "-SecurityTypes", "None",
+            server = ["Xtigervnc", "-geometry", size, "-depth", str(depth), "-SecurityTypes", "None",
                       "-rfbport", "-1"]
         else:
-            server = ["Xvfb", "-screen", "0", size + "x24"]
+            server = ["Xvfb", "-screen", "0", f"{size}x{depth}"]
         self.name = self.start_x(server + ["-nolisten", "tcp"])
         self.x = display.Display(self.name)
         self.root = self.x.screen().root

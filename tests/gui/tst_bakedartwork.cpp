@@ -93,11 +93,15 @@ void TestBakedArtwork::sameAsDrawnNow()
     QFETCH(int, index);
     const BakedArtwork &artwork = bakedArtwork[std::size_t(index)];
     QVERIFY(QSvgRenderer(artworkPath(artwork.file)).isValid());
-    const QImage drawn = drawnNow(artwork.file, artwork.size, artwork.ratio);
+    QImage drawn = drawnNow(artwork.file, artwork.size, artwork.drawnAt);
+    if (artwork.drawnAt != artwork.ratio) {
+        drawn = QIcon(QPixmap::fromImage(drawn)).pixmap(artwork.size, artwork.ratio).toImage();
+        drawn.setDevicePixelRatio(artwork.ratio);
+    }
     const QImage image = bakedImage(artwork);
     QCOMPARE(image.devicePixelRatio(), artwork.ratio);
-    QCOMPARE(image.size(), drawn.size());
-    QCOMPARE(premultiplied(image), drawn);
+    QCOMPARE(image.size(), artwork.pixels());
+    QCOMPARE(premultiplied(image), premultiplied(drawn));
 }
 
 void TestBakedArtwork::pictureDrawsItsBake_data()
@@ -181,9 +185,9 @@ void TestBakedArtwork::iconsAsBefore_data()
     }
 }
 
-// Each icon gives the bake of the ratio asked for. Where a picture is not baked at a ratio, it
-// gives what an icon of its least bake gave, scaled down (the menu's hand below 2); greyed by
-// the style where it is disabled, as any icon.
+// Each icon gives the bake of the ratio asked for. Below its least ratio that is what an icon
+// of its least bake gave, scaled down (the menu's hand below 2); greyed by the style where it
+// is disabled, as any icon.
 void TestBakedArtwork::iconsAsBefore()
 {
     QFETCH(bool, hand);

@@ -68,8 +68,8 @@ QString captionSuffix(int exercise)
 
 void setFieldText(QLineEdit &field, const std::optional<QString> &text)
 {
-    if (text && field.text() != *text)
-        field.setText(*text);
+    if (text)
+        setTextIfChanged(field, *text);
 }
 } // namespace
 

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -72,7 +73,8 @@ Ex5Window::Ex5Window(const AppState &appState, Toolkit &tools, Navigator &nav)
 {
     buildControls();
     buildText();
-    const int widestSubject = widestRowOfAnySubject();
+    // The texts and their font are the same at every open.
+    static const int widestSubject = widestRowOfAnySubject();
     for (const Ex5Field &field : ex5Layout)
         if (field.name.kind == Ex5Field::Kind::Piece)
             checkedAt(pieces_, field.name.index)->setText(QString::fromUtf8(field.text));
@@ -232,9 +234,19 @@ int rowsEnd(const Ex5Window::RowPlaces &places)
 
 int Ex5Window::arrangeRows()
 {
+    // The pieces the learner cannot type into hold the designed texts in one font, the same at
+    // every open: each is measured once.
+    static QHash<QString, int> designedWidths;
     const RowPlaces places = placeRows([this](int piece) {
         const QLineEdit *widget = checkedAt(pieces_, piece);
-        return QFontMetrics(widget->font()).horizontalAdvance(widget->text());
+        const QString text = widget->text();
+        if (!widget->isReadOnly())
+            return QFontMetrics(widget->font()).horizontalAdvance(text);
+        auto found = designedWidths.constFind(text);
+        if (found == designedWidths.cend())
+            found =
+                designedWidths.insert(text, QFontMetrics(widget->font()).horizontalAdvance(text));
+        return *found;
     });
     for (std::size_t n = 0; n < ex5Layout.size(); ++n) {
         const Ex5Field &field = ex5Layout[n];
@@ -328,7 +340,7 @@ void Ex5Window::show(const GapStep &step)
 {
     const QWidget *focusBefore = focusWidget();
     if (step.squeezed)
-        checkedAt(gaps_, step.squeezed->gap)->setText(step.squeezed->text);
+        setTextIfChanged(*checkedAt(gaps_, step.squeezed->gap), step.squeezed->text);
     if (step.reopened)
         for (int n = 0; n < int(gaps_.size()); ++n) {
             gaps_[n]->setText(checkedAt(*step.reopened, n));
