@@ -65,8 +65,10 @@ struct BakedArtwork
     const char *file = nullptr;
     QSize size;
     qreal ratio = 1;
-    bool plain = false;    // stored as it is drawn; the others are packed with qCompress
-    qreal drawnAt = ratio; // the SVG's drawing, scaled down to pixels() where larger
+    bool plain = false; // stored as it is drawn; the others are packed with qCompress
+    // The SVG's drawing, scaled down to pixels() where larger; every entry sets it: clang 14
+    // (the browser build's) cannot make a constant of a default that reads another member.
+    qreal drawnAt = 1;
 
     constexpr QSize pixels() const
     {
