@@ -2,6 +2,7 @@
 #include "app/appstyle.h"
 #include "app/identity.h"
 #include "app/inputcontext.h"
+#include "app/latealtpress.h"
 #include "app/shell.h"
 #include "core/appstate.h"
 #include "gui/fonts.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     virbo::chooseInputContext();
     const auto app = virbo::makeApplication(argc, argv);
     QApplication::setStyle(new virbo::AppStyle);
+    virbo::dropLateAltPresses();
     virbo::followSystemLook();
     virbo::resolveLayoutFonts();
     virbo::AppState state;

@@ -435,11 +435,9 @@ def case_exit_focus(session):
 
 def case_about(session):
     """The About box from the menu: its text as it opens, Tab to the notepad, OK closes it."""
-    # Alt+H does not reach the menu bar while Orca runs: the menu opens by a click.
-    left, top = session.desk.origin(session.desk.find(MENU))
-    session.desk.click(left + 15, top + 10)
-    session.wait_spoken("Help")
-    session.key("Down")
+    # Orca's bridge hands the Alt press on only after Alt+H has opened the menu; a menu that
+    # closed at it would leave Return to the exercise button behind.
+    session.key("alt+h")
     session.wait_spoken("About...")
     session.key("Return")
     session.wait_spoken("About Virbo!")
@@ -451,6 +449,14 @@ def case_about(session):
     session.wait_spoken("More information push button")
     session.key("alt+o")
     session.wait_spoken("Exercise 4 push button")
+
+
+def case_end(session):
+    """End by its access key ends the program, as its button does."""
+    session.key("alt+e")
+    wait_for(lambda: not session.run.running(), 15, "Alt+E to end the program")
+    status = session.run.process.returncode
+    assert status == 0, f"the program ended with status {status}"
 
 
 def case_quiet(session):
@@ -481,6 +487,7 @@ def main():
         ("exercise 4: the starting space is not read", case_starting_space),
         ("exit: the focus on the exercise left", case_exit_focus),
         ("the About box read, its notepad reached", case_about),
+        ("end: by its access key", case_end),
         ("the program printed nothing", case_quiet),
     ])
 
