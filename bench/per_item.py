@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 """What one new item costs with a screen reader listening, in exercise 1 (its base-word answer,
-then Return) and exercise 2 (the whole sentence, then Return): the AT-SPI events the program
+then Return), exercise 2 (the whole sentence, then Return) and exercise 5 (a gap filled
+in, then Return): the AT-SPI events the program
 sends, by kind; the X requests it waits on for a reply, through xtrace, with the pointer inside
-the window, where Qt has seen it; and the program's CPU time. Each answer is the one the
-Solution box gives. A measuring tool, not a test.
+the window, where Qt has seen it; the program's CPU time; and the time from the key to the
+last event the listener hears (a screen reader's wait for the new item). Each answer in exercises 1 and 2
+is the one the Solution box gives. A measuring tool, not a test.
 Usage: per_item.py PROGRAM [ITEMS]
 """
 import os
 import re
+import statistics
 import subprocess
 import sys
 import threading
@@ -20,6 +23,8 @@ from tst_orca import keys_for  # noqa: E402
 from xdesktop import CAPTIONS, MENU, Desktop, Run, stop, wait_for  # noqa: E402
 
 SOLUTION = re.compile(r"The correct solution is: (.+)")
+# The first gaps of exercise 5 as the list's first subject wants them; a right one moves on.
+EX5_ANSWERS = ("ják", "isznak", "nek", "mennek", "ja")
 # Requests of the core protocol whose reply the program waits for.
 ROUND_TRIPS = ("QueryPointer", "GetInputFocus", "GetGeometry", "InternAtom", "GetProperty",
                "TranslateCoordinates", "GetWindowAttributes", "QueryTree", "GetAtomName",
@@ -40,6 +45,9 @@ class Listener:
         for line in self.process.stdout:
             at, _, kind = line.strip().partition(" ")
             self.events.append((float(at), kind))
+
+    def last_between(self, begin, end):
+        return max((at for at, _ in list(self.events) if begin <= at < end), default=begin)
 
     def between(self, begin, end):
         return Counter(kind for at, kind in list(self.events) if begin <= at < end)
@@ -68,7 +76,7 @@ def solution(desk, key):
     return SOLUTION.fullmatch(said).group(1).strip()
 
 
-def measure(desk, run, trace, listener, exercise, solution_key, items):
+def measure(desk, run, trace, listener, exercise, answer_of, items):
     window = wait_for(lambda: desk.find(CAPTIONS[exercise]), 30, "exercise %d" % exercise)
     time.sleep(1)
     _, (left, top, width, height) = desk.frame(window)
@@ -77,11 +85,9 @@ def measure(desk, run, trace, listener, exercise, solution_key, items):
         time.sleep(0.3)
     desk.key("alt+s")
     time.sleep(1)
-    events, requests, cpu = Counter(), Counter(), 0.0
-    for _ in range(items):
-        answer = solution(desk, solution_key)
-        if exercise == 1:
-            answer = answer.removesuffix(".")
+    events, requests, cpu, heard = Counter(), Counter(), 0.0, []
+    for item in range(items):
+        answer = answer_of(item)
         desk.key("ctrl+a")
         for key in keys_for(answer):
             desk.key(key)
@@ -92,16 +98,18 @@ def measure(desk, run, trace, listener, exercise, solution_key, items):
         time.sleep(1.0)
         cpu += cpu_seconds(run.process.pid) - used
         events += listener.between(begin, time.monotonic())
+        heard.append(listener.last_between(begin, time.monotonic()) - begin)
         with open(trace, errors="replace") as log:
             log.seek(traced)
             text = log.read()
         for request in ROUND_TRIPS:
             requests[request] += len(re.findall(r"Request\(\d+\): %s\b" % request, text))
-    print("exercise %d, %d items: per item %.1f AT-SPI events, %.1f ms CPU"
-          % (exercise, items, sum(events.values()) / items, 1000 * cpu / items))
+    print("exercise %d, %d steps: per step %.1f AT-SPI events, %.1f ms CPU; Return to the "
+          "last event heard: median %.0f ms" % (exercise, items, sum(events.values()) / items,
+                                               1000 * cpu / items, 1000 * statistics.median(heard)))
     for kind, n in events.most_common():
         print("  %-50s %5.1f" % (kind, n / items))
-    print("  X requests waiting for a reply, per item:",
+    print("  X requests waiting for a reply, per step:",
           ", ".join("%s %.1f" % (r, n / items) for r, n in requests.most_common() if n) or "none")
 
 
@@ -121,9 +129,14 @@ def main():
         wait_for(lambda: desk.find(MENU), 60, "the menu")
         time.sleep(1)
         desk.key("space")
-        measure(desk, run, trace, listener, 1, "alt+u", items)
+        # The base word alone: its full stop would be a wrong answer.
+        measure(desk, run, trace, listener, 1,
+                lambda _: solution(desk, "alt+u").removesuffix("."), items)
         desk.key("alt+2")
-        measure(desk, run, trace, listener, 2, "alt+l", items)
+        measure(desk, run, trace, listener, 2, lambda _: solution(desk, "alt+l"), items)
+        desk.key("alt+5")
+        measure(desk, run, trace, listener, 5, lambda gap: EX5_ANSWERS[gap],
+                min(items, len(EX5_ANSWERS)))
         listener.process.terminate()
     finally:
         if run:
