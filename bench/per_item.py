@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-"""What one new item costs with a screen reader listening, in exercise 1 (its base-word answer,
-then Return), exercise 2 (the whole sentence, then Return) and exercise 5 (a gap filled
-in, then Return): the AT-SPI events the program
-sends, by kind; the X requests it waits on for a reply, through xtrace, with the pointer inside
-the window, where Qt has seen it; the program's CPU time; and the time from the key to the
-last event the listener hears (a screen reader's wait for the new item). Each answer in exercises 1 and 2
-is the one the Solution box gives. A measuring tool, not a test.
+"""What one new item costs with a screen reader listening, in exercise 1 (its base-word
+answer, then Return), exercise 2 (the whole sentence, then Return) and exercise 5 (a gap filled
+in, then Return): the AT-SPI events the program sends, by kind; the X requests it waits on for
+a reply, through xtrace, with the pointer inside the window, where Qt has seen it; the
+program's CPU time; and the time from the key to the last event the listener hears (a screen
+reader's wait for the new item). Each answer in exercises 1 and 2 is the one the Solution box
+gives. A measuring tool, not a test.
 Usage: per_item.py PROGRAM [ITEMS]
 """
 import os
