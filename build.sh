@@ -50,8 +50,9 @@ PACKAGE_TOOLS=(dpkg-dev file appstream appstream-compose desktop-file-utils lint
 CHECK_TOOLS=(debootstrap)
 # format-check
 FORMAT_TOOLS=(clang-format git)
-# bench
-BENCH_TOOLS=(xvfb python3-xlib valgrind)
+# bench: and for what a new item costs with a screen reader listening, the desktop with its
+# accessibility bus and its Python client, and the X protocol tracer
+BENCH_TOOLS=(xvfb python3-xlib valgrind openbox dbus-daemon at-spi2-core python3-pyatspi xtrace)
 # windows (with the build's and the fonts'): the MinGW-w64 cross compilers (the posix-thread
 # ones: Qt needs std::thread; Qt's host tools of the version whose source Qt for Windows is
 # made from come with the build's), what fetches and builds that source, the installer maker,
@@ -258,6 +259,8 @@ case $cmd in
     echo
     /usr/bin/python3 bench/startup_cost.py build-release/src/virbo \
       build-release/bench/virbo_baseline
+    echo
+    /usr/bin/python3 bench/per_item.py build-release/src/virbo
     ;;
   package)
     build_package

@@ -9,6 +9,9 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 Q_DECLARE_METATYPE(virbo::KeptColours)
 
 namespace virbo {
@@ -29,13 +32,14 @@ void setBackground(QPalette &palette, QPalette::ColorGroup group, const QColor &
         palette.setColor(group, role, background);
 }
 
-void showOwnColours(QWidget *widget, const KeptColours &colours)
+// Only the roles set here: Qt takes the rest from what the control inherits, whatever it
+// showed before.
+QPalette ownColours(const KeptColours &colours)
 {
-    QPalette palette = widget->palette();
+    QPalette palette;
     if (colours.windowOnly) {
         palette.setColor(QPalette::Window, colours.background);
-        widget->setPalette(palette);
-        return;
+        return palette;
     }
     // Disabled controls keep the style's greyed text unless told otherwise.
     if (colours.text.isValid())
@@ -46,15 +50,15 @@ void showOwnColours(QWidget *widget, const KeptColours &colours)
     if (colours.background.isValid())
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             setBackground(palette, group, colours.background);
-    widget->setPalette(palette);
+    return palette;
 }
 
-void showSystemColours(QWidget *widget, const KeptColours &colours)
+QPalette systemColours(const KeptColours &colours)
 {
+    QPalette palette;
     if (colours.mark == KeptColours::Mark::None)
-        return;
+        return palette;
     const QPalette system = QApplication::palette();
-    QPalette palette = widget->palette();
     const auto mark = [&](QPalette::ColorGroup group) {
         setBackground(palette, group, system.color(QPalette::Active, QPalette::Highlight));
         setTextColour(palette, group, system.color(QPalette::Active, QPalette::HighlightedText));
@@ -63,19 +67,33 @@ void showSystemColours(QWidget *widget, const KeptColours &colours)
         for (auto group : {QPalette::Active, QPalette::Inactive})
             mark(group);
     mark(QPalette::Disabled);
-    widget->setPalette(palette);
+    return palette;
+}
+
+bool operator==(const KeptColours &a, const KeptColours &b)
+{
+    return a.background == b.background && a.text == b.text && a.greyedText == b.greyedText &&
+           a.mark == b.mark && a.windowOnly == b.windowOnly;
+}
+
+// A window gives dozens of controls the same few colours: each palette is made once per look.
+std::vector<std::pair<KeptColours, QPalette>> madePalettes;
+
+const QPalette &paletteOf(const KeptColours &colours)
+{
+    for (const auto &[made, palette] : madePalettes)
+        if (made == colours)
+            return palette;
+    madePalettes.emplace_back(colours,
+                              inHighContrast ? systemColours(colours) : ownColours(colours));
+    return madePalettes.back().second;
 }
 
 void show(QWidget *widget, const KeptColours &colours)
 {
-    // From what the control inherits, whatever it showed before.
-    widget->setPalette(QPalette());
     if (colours.background.isValid())
         widget->setAutoFillBackground(true);
-    if (inHighContrast)
-        showSystemColours(widget, colours);
-    else
-        showOwnColours(widget, colours);
+    widget->setPalette(paletteOf(colours));
 }
 
 // Qt tells every window of a theme change: the look is taken again once for them all.
@@ -116,6 +134,7 @@ bool highContrastLook()
 void takeSystemLook()
 {
     inHighContrast = systemAsksHighContrast();
+    madePalettes.clear();
     // Set in full, so that a theme's later palettes change none of it.
     QApplication::setPalette(inHighContrast ? systemHighContrastColours() : lightPalette());
     const QWidgetList widgets = QApplication::allWidgets();

@@ -96,6 +96,8 @@ private slots:
     void judgesAGap();
     void lockedGapsAndTheFocus();
     void subjectChangeInARun();
+    void subjectTypedCompletes_data();
+    void subjectTypedCompletes();
     void everySubjectCompletes_data();
     void everySubjectCompletes();
     void tabOrder();
@@ -239,6 +241,34 @@ void TestEx5Window::lockedGapsAndTheFocus()
     QCOMPARE(five.focused(), five.gap(3));
     QVERIFY(!five.gap(3)->hasSelectedText());
     QCOMPARE(five.gap(3)->cursorPosition(), 4);
+}
+
+void TestEx5Window::subjectTypedCompletes_data()
+{
+    QTest::addColumn<bool>("byClick");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("clicked, one letter") << true << QStringLiteral("t") << QStringLiteral("ti");
+    QTest::newRow("focused, another case")
+        << false << QStringLiteral("mIK") << QStringLiteral("mIKlósék");
+}
+
+// An editable list completes what is typed into it from its items, as Qt's boxes do.
+void TestEx5Window::subjectTypedCompletes()
+{
+    QFETCH(bool, byClick);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Five five;
+    QLineEdit *field = five.combo()->lineEdit();
+    if (byClick)
+        QTest::mouseClick(field, Qt::LeftButton);
+    else
+        five.combo()->setFocus();
+    QCOMPARE(five.focused(), five.combo());
+    field->clear();
+    QTest::keyClicks(field, typed);
+    QCOMPARE(field->text(), shown);
 }
 
 void TestEx5Window::subjectChangeInARun()

@@ -13,6 +13,7 @@
 #include "gui/announcer.h"
 #include "gui/controls.h"
 #include "gui/keymapper.h"
+#include "gui/latecompleter.h"
 #include "gui/showmessage.h"
 
 #include <QComboBox>
@@ -117,7 +118,7 @@ void Ex5Window::buildControls()
     combo_->setAccessibleName(QStringLiteral("Subject"));
     combo_->setGeometry(twRect(4560, 600, 2295, 420));
     combo_->setFont(font());
-    combo_->setEditable(true);
+    makeEditableCompletingLate(*combo_);
     combo_->lineEdit()->setAccessibleName(QStringLiteral("Subject"));
     markHungarian(combo_->lineEdit());
     combo_->setInsertPolicy(QComboBox::NoInsert);
@@ -137,9 +138,8 @@ void Ex5Window::buildText()
         if (field.name.kind == Ex5Field::Kind::Gap) {
             QLineEdit *gap =
                 makeLineEdit(area(), arrayName("Text1", n).constData(),
-                             QStringLiteral("Gap %1").arg(n + 1), place, gapFont, field.align);
+                             gapName(n + 1, ex5GapCount, false), place, gapFont, field.align);
             gap->setText(QString::fromUtf8(field.text));
-            nameGap(*gap, n + 1, ex5GapCount, false);
             // Open in look, but no typing before the first Start.
             setColours(gap, QColor::fromRgb(state.palettes.editable), Qt::black);
             gap->setReadOnly(run.gapLocked(n));

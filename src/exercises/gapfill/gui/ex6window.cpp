@@ -130,9 +130,9 @@ void Ex6Window::buildText()
             checkedAt(pieces_, n) = piece;
             continue;
         }
-        QLineEdit *gap = makeLineEdit(area(), arrayName("Text2", n).constData(), QString(), place,
-                                      font(), field.align);
-        nameGap(*gap, n + 1, ex6GapCount, false);
+        QLineEdit *gap =
+            makeLineEdit(area(), arrayName("Text2", n).constData(),
+                         gapName(n + 1, ex6GapCount, false), place, font(), field.align);
         gap->setText(checkedAt(run.startTexts(), n));
         setFieldColours(gap, gapBackground, KeptColours::Mark::WhenDisabled);
         KeyMapper::install(gap, MapKey, [this] { return run.running(); });
