@@ -94,6 +94,13 @@ Ex5Window::Ex5Window(const AppState &appState, Toolkit &tools, Navigator &nav)
     finishLoad(frameLayout().captionSuffix);
 }
 
+Ex5Window::~Ex5Window()
+{
+    // The list's field loses the focus as the window goes, and a subject typed otherwise than
+    // the list has it is chosen then: by a window that is no more.
+    disconnect(combo_, nullptr, this, nullptr);
+}
+
 void Ex5Window::buildControls()
 {
     const QFont buttonFont = layoutFont(QStringLiteral("MS Sans Serif"), 9.75);

@@ -29,6 +29,7 @@ public:
     using RowPlaces = std::array<QRect, 35>;    // in the order of ex5Layout
 
     Ex5Window(const AppState &state, Toolkit &toolkit, Navigator &navigator);
+    ~Ex5Window() override;
     // The run the window shows, for checks from outside.
     const Ex5Run &ex5Run() const { return run; }
 
